@@ -1,0 +1,79 @@
+#include "engine/assets/assets.h"
+
+#include <SDL_filesystem.h>
+
+#include <algorithm>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex overlaysMutex;
+std::vector<fs::path> overlays; // Newest first.
+
+// Beside the program in a build folder, under share/ once installed.
+const fs::path& ShippedAssets() {
+    static const fs::path folder = fs::exists(ProgramFolder() / "assets")
+                                       ? ProgramFolder() / "assets"
+                                       : (ProgramFolder() / "../share/burrowick").lexically_normal();
+    return folder;
+}
+
+} // namespace
+
+fs::path ProgramFolder() {
+    char* base = SDL_GetBasePath();
+    const fs::path folder = base ? base : "./";
+    SDL_free(base);
+    return folder.parent_path();
+}
+
+fs::path AssetPath(std::string_view path) {
+    const std::lock_guard lock(overlaysMutex);
+    for (const fs::path& overlay : overlays) {
+        std::error_code ignored;
+        if (fs::is_regular_file(overlay / path, ignored)) return overlay / path;
+    }
+    return ShippedAssets() / path;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code ignored;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || !fs::is_regular_file(file, ignored)) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::string ReadAsset(std::string_view path) {
+    auto bytes = ReadFile(AssetPath(path));
+    if (!bytes) throw DataError(path, "the file is missing");
+    return std::move(*bytes);
+}
+
+std::vector<std::string> ListAssets(std::string_view folder) {
+    std::vector<std::string> paths;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(ShippedAssets() / folder, ignored)) {
+        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(ShippedAssets()).string());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+AssetOverlay::AssetOverlay(fs::path folder) : folder(std::move(folder)) {
+    const std::lock_guard lock(overlaysMutex);
+    overlays.insert(overlays.begin(), this->folder);
+}
+
+AssetOverlay::~AssetOverlay() {
+    const std::lock_guard lock(overlaysMutex);
+    overlays.erase(std::ranges::find(overlays, folder));
+}
+
+} // namespace engine
