@@ -23,6 +23,12 @@ const fs::path& ShippedAssets() {
     return folder;
 }
 
+// What the build makes from sources, such as sound. Installing merges it into the shipped assets.
+const fs::path& GeneratedAssets() {
+    static const fs::path folder = ProgramFolder() / "generated-assets";
+    return folder;
+}
+
 } // namespace
 
 fs::path ProgramFolder() {
@@ -34,10 +40,11 @@ fs::path ProgramFolder() {
 
 fs::path AssetPath(std::string_view path) {
     const std::lock_guard lock(overlaysMutex);
+    std::error_code ignored;
     for (const fs::path& overlay : overlays) {
-        std::error_code ignored;
         if (fs::is_regular_file(overlay / path, ignored)) return overlay / path;
     }
+    if (fs::is_regular_file(GeneratedAssets() / path, ignored)) return GeneratedAssets() / path;
     return ShippedAssets() / path;
 }
 
@@ -59,8 +66,10 @@ std::string ReadAsset(std::string_view path) {
 std::vector<std::string> ListAssets(std::string_view folder) {
     std::vector<std::string> paths;
     std::error_code ignored;
-    for (const auto& entry : fs::recursive_directory_iterator(ShippedAssets() / folder, ignored)) {
-        if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(ShippedAssets()).string());
+    for (const fs::path& root : {ShippedAssets(), GeneratedAssets()}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
+            if (entry.is_regular_file()) paths.push_back(entry.path().lexically_relative(root).string());
+        }
     }
     std::ranges::sort(paths);
     return paths;
