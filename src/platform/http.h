@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    std::vector<std::string> headers; // Each "Name: value".
+    std::string body;
+};
+
+struct HttpResponse {
+    int status = 0; // 0 when no answer came.
+    std::string body;
+    std::string error; // Empty on success. It never quotes the address, which may hold a key.
+
+    bool Succeeded() const { return error.empty(); }
+};
+
+// One request, carried out in the background from the moment it is made. Destroying it abandons the request at once.
+// Certificates are checked; redirections are not followed, so the headers reach no other host.
+class HttpCall {
+public:
+    explicit HttpCall(HttpRequest request);
+
+    bool IsDone() const;
+
+    // Waits unless IsDone().
+    const HttpResponse& Response() const { return response.get(); }
+
+private:
+    std::shared_future<HttpResponse> response;
+    std::jthread worker;
+};
+
+// On a virtual clock, seconds pass before even a loopback server can answer. Called between frames, this gives each
+// new call a moment of real time to finish.
+void AwaitNewHttpCalls();
+
+// A field of an application/x-www-form-urlencoded body.
+std::string FormField(std::string_view name, std::string_view value);
+
+} // namespace platform
