@@ -9,9 +9,15 @@
 namespace QF::Global::DEFINE {
 
 // The last two SCENE ids are screens only and have no engine scene.
-inline constexpr Table<std::string_view, 9> SCENE_NAME{
-    "FirstScene", "GameScene1", "GameScene2", "GameScene3", "SingleScene", "NewLobbyScene_Shop",
-    "NewLobbyScene_Collection", "NewLobbyScene_Achievement", "IntroScene"};
+inline constexpr Table<std::string_view, 9> SCENE_NAME{"FirstScene",
+                                                       "GameScene1",
+                                                       "GameScene2",
+                                                       "GameScene3",
+                                                       "SingleScene",
+                                                       "NewLobbyScene_Shop",
+                                                       "NewLobbyScene_Collection",
+                                                       "NewLobbyScene_Achievement",
+                                                       "IntroScene"};
 
 inline constexpr int APP_VERSION_ANDROID = 115;
 inline constexpr int APP_VERSION_IOS = 115;
@@ -19,20 +25,29 @@ inline constexpr VERSION PLATFORM = VERSION::ANDROID;
 
 // A popup's template is "Popup/" followed by its name.
 inline constexpr Table<std::string_view, static_cast<int>(POPUP::NUM)> POPUP_NAME{
-    "New/Popup_Setting", "New/Popup_Quit", "New/Slide_Level_Clear", "New/Slide_Level_Fail", "New/Slide_Level",
-    "New/Slide_OutofMoves", "New/Slide_QuitTheGame", "New/Slide_Retry", "New/Popup_NeedCoin", "New/Popup_GetTheme",
-    "New/Popup_Photo", "New/Popup_GetAnimal", "New/Popup_Animal", "New/Popup_Furniture", "New/Popup_Notification",
-    "New/Popup_NeedCredit", "New/Popup_DailyBonus", "New/Tutorial_Star", "New/Popup_Setting_Ios", "New/Popup_Room_Noti",
-    "New/Popup_House_Open", "New/Popup_Clear", "New/Popup_Failed", "New/Popup_Tutorial", "New/Popup_Rating",
-    "New/Popup_Shop_Itm_shuffle", "New/Popup_Shop_Itm_hammer", "New/Popup_Shop_Cash", "New/Popup_Game_New",
-    "New/Popup_ThemeInfo", "New/Popup_Question", "New/Popup_Terms"};
+    "New/Popup_Setting",         "New/Popup_Quit",
+    "New/Slide_Level_Clear",     "New/Slide_Level_Fail",
+    "New/Slide_Level",           "New/Slide_OutofMoves",
+    "New/Slide_QuitTheGame",     "New/Slide_Retry",
+    "New/Popup_NeedCoin",        "New/Popup_GetTheme",
+    "New/Popup_Photo",           "New/Popup_GetAnimal",
+    "New/Popup_Animal",          "New/Popup_Furniture",
+    "New/Popup_Notification",    "New/Popup_NeedCredit",
+    "New/Popup_DailyBonus",      "New/Tutorial_Star",
+    "New/Popup_Setting_Ios",     "New/Popup_Room_Noti",
+    "New/Popup_House_Open",      "New/Popup_Clear",
+    "New/Popup_Failed",          "New/Popup_Tutorial",
+    "New/Popup_Rating",          "New/Popup_Shop_Itm_shuffle",
+    "New/Popup_Shop_Itm_hammer", "New/Popup_Shop_Cash",
+    "New/Popup_Game_New",        "New/Popup_ThemeInfo",
+    "New/Popup_Question",        "New/Popup_Terms"};
 
 inline constexpr float POPUP_SCALE_MIN = 0.01f;
 inline constexpr float POPUP_SCALE_MAX = 1;
 inline constexpr float POPUP_PUNCH_SCALE = 0.15f;
-inline constexpr float POPUP_ANI_TIME = 0.1f; // Seconds to grow.
-inline constexpr float POPUP_ANI_TIME2 = 0.1f; // Seconds of the punch that follows.
-inline constexpr engine::Vec3 STARTPOS{0, 40, 0}; // Where a popup is loaded.
+inline constexpr float POPUP_ANI_TIME = 0.1f;            // Seconds to grow.
+inline constexpr float POPUP_ANI_TIME2 = 0.1f;           // Seconds of the punch that follows.
+inline constexpr engine::Vec3 STARTPOS{0, 40, 0};        // Where a popup is loaded.
 inline constexpr engine::Vec3 POPUP_STARTPOS{0, -25, 0}; // Where it is shown.
 
 inline constexpr ByGame<int> MAX_LEVEL{160, 220, 220, 110, 80, 50};
@@ -42,7 +57,7 @@ inline constexpr ByGame<int> GAME_UNLOCK_LEVEL{55, 25, 40, 0, 12, 70}; // Stars.
 inline constexpr ByGame<GAMETYPE> GameTypeOrder{GAMETYPE::Rondabel, GAMETYPE::Glimmerax, GAMETYPE::Pellimor,
                                                 GAMETYPE::Quorzel,  GAMETYPE::Flumpet,   GAMETYPE::Knotwhirl};
 
-inline constexpr ByGame<SCENE> GAME_SCENE{SCENE::FLUMPET, SCENE::PELLIMOR, SCENE::QUORZEL,
+inline constexpr ByGame<SCENE> GAME_SCENE{SCENE::FLUMPET,  SCENE::PELLIMOR,  SCENE::QUORZEL,
                                           SCENE::RONDABEL, SCENE::GLIMMERAX, SCENE::KNOTWHIRL};
 
 // The game played on a screen, or NONE.
@@ -53,16 +68,16 @@ constexpr GAMETYPE GameOn(SCENE scene) {
 }
 
 inline constexpr Table<int, 4> MAX_LEVEL_PAGE{3, 7, 5, 1}; // Pages of the level list, for the first four games.
-inline constexpr int MAX_LEVEL_ZONE = 3; // Zones of the chase game.
-inline constexpr int MAX_LEVEL_PX = 25; // Levels in one of its zones.
+inline constexpr int MAX_LEVEL_ZONE = 3;                   // Zones of the chase game.
+inline constexpr int MAX_LEVEL_PX = 25;                    // Levels in one of its zones.
 
 inline constexpr int REWARD_COINS_ON_CLEAR = 200;
 inline constexpr int REWARD_COINS_ON_REWARDED = 600;
 
 inline constexpr int MAX_THEME = static_cast<int>(THEME_TYPE::NUM);
-inline constexpr int MAX_ACC = 7; // Accessories of an animal.
-inline constexpr int MAX_MOTION = 3; // Motions of an animal.
-inline constexpr int FURNITURE_SLOTS = 10; // Pieces in a room.
+inline constexpr int MAX_ACC = 7;            // Accessories of an animal.
+inline constexpr int MAX_MOTION = 3;         // Motions of an animal.
+inline constexpr int FURNITURE_SLOTS = 10;   // Pieces in a room.
 inline constexpr int FURNITURE_VARIANTS = 4; // The base piece, then A, B and C.
 inline constexpr int ROOMS_PER_PAGE = 7;
 inline constexpr int ROOM_PAGE_MAX = 4;

@@ -14,7 +14,9 @@ std::string_view Pick(const Names<Enum>& names, Enum member) {
 } // namespace
 
 std::string_view NameOf(SCENE scene) {
-    return Pick({"FIRST", "FLUMPET", "PELLIMOR", "QUORZEL", "NEW_LOBBY", "SHOP", "COLLECTION", "ACHIEVEMENT", "RONDABEL", "GLIMMERAX", "KNOTWHIRL"}, scene);
+    return Pick({"FIRST", "FLUMPET", "PELLIMOR", "QUORZEL", "NEW_LOBBY", "SHOP", "COLLECTION", "ACHIEVEMENT",
+                 "RONDABEL", "GLIMMERAX", "KNOTWHIRL"},
+                scene);
 }
 
 std::string_view NameOf(GAMETYPE game) {
@@ -22,13 +24,22 @@ std::string_view NameOf(GAMETYPE game) {
 }
 
 std::string_view NameOf(POPUP popup) {
-    static constexpr Names<POPUP> names{
-        "POPUP_CONFIG", "POPUP_QUIT", "SLIDE_LEVEL_CLEAR", "SLIDE_LEVEL_FAIL", "SLIDE_LEVEL", "SLIDE_OUTOFMOVES",
-        "SLIDE_QUITTHEGAME", "SLIDE_RETRY", "POPUP_NEEDCOIN2", "POPUP_GETTHEME", "POPUP_PHOTO", "POPUP_GETANIMAL",
-        "POPUP_ANIMAL", "POPUP_FURNITURE", "POPUP_NOTIFICATION", "POPUP_NEEDCREDIT", "POPUP_DAILYBONUS", "POPUPSTAR",
-        "POPUP_SETTING_IOS", "POPUP_ROOM_NOTI", "POPUP_HOUSE_OPEN", "POPUP_CLEAR", "POPUP_FAILED", "POPUP_TUTO_RETRY",
-        "POPUP_RATING", "POPUP_SHOP_ITM_SHUFFLE", "POPUP_SHOP_ITM_HAMMER", "POPUP_SHOP_CASH", "POPUP_GAME_NEW",
-        "POPUP_THEMEINFO", "POPUP_QUESTION", "POPUP_TERMS"};
+    static constexpr Names<POPUP> names{"POPUP_CONFIG",          "POPUP_QUIT",
+                                        "SLIDE_LEVEL_CLEAR",     "SLIDE_LEVEL_FAIL",
+                                        "SLIDE_LEVEL",           "SLIDE_OUTOFMOVES",
+                                        "SLIDE_QUITTHEGAME",     "SLIDE_RETRY",
+                                        "POPUP_NEEDCOIN2",       "POPUP_GETTHEME",
+                                        "POPUP_PHOTO",           "POPUP_GETANIMAL",
+                                        "POPUP_ANIMAL",          "POPUP_FURNITURE",
+                                        "POPUP_NOTIFICATION",    "POPUP_NEEDCREDIT",
+                                        "POPUP_DAILYBONUS",      "POPUPSTAR",
+                                        "POPUP_SETTING_IOS",     "POPUP_ROOM_NOTI",
+                                        "POPUP_HOUSE_OPEN",      "POPUP_CLEAR",
+                                        "POPUP_FAILED",          "POPUP_TUTO_RETRY",
+                                        "POPUP_RATING",          "POPUP_SHOP_ITM_SHUFFLE",
+                                        "POPUP_SHOP_ITM_HAMMER", "POPUP_SHOP_CASH",
+                                        "POPUP_GAME_NEW",        "POPUP_THEMEINFO",
+                                        "POPUP_QUESTION",        "POPUP_TERMS"};
     return Pick(names, popup);
 }
 

@@ -19,7 +19,7 @@ inline int& iHaveRoomCnt = engine::Static(0);
 inline int& iRoomPage = engine::Static(0);
 inline int& iRoomPageBig = engine::Static(0); // 0 for slots 0 to 20, 1 for the rest.
 inline auto& bRoomPageOpened = engine::Static<Table<bool, DEFINE::ROOM_PAGE_MAX>>();
-inline int& iBgType = engine::Static(0); // The time of day, 0 to 2.
+inline int& iBgType = engine::Static(0);        // The time of day, 0 to 2.
 inline bool& bNewHouse = engine::Static(false); // The housing world owes the new-house notice.
 
 inline int& iSelectedTheme = engine::Static(0);
@@ -30,7 +30,7 @@ inline int& iSelectFurnitureIdx = engine::Static(0);
 inline auto& bOpenedFurniture =
     engine::Static<DEFINE::ByTheme<Table<Table<bool, DEFINE::FURNITURE_SLOTS>, DEFINE::FURNITURE_VARIANTS>>>();
 inline auto& iSelectedFurniture = engine::Static<DEFINE::ByTheme<Table<int, DEFINE::FURNITURE_SLOTS>>>();
-inline auto& iFurnitureCnt = engine::Static<DEFINE::ByTheme<int>>(); // Pieces owned, up to 30.
+inline auto& iFurnitureCnt = engine::Static<DEFINE::ByTheme<int>>();     // Pieces owned, up to 30.
 inline auto& iFurnitureOpenCnt = engine::Static<DEFINE::ByTheme<int>>(); // Slots bought with coins, up to 10.
 inline int& iHaveFurnitureCnt = engine::Static(0);
 inline bool& bCashPurniture = engine::Static(false);
@@ -53,7 +53,7 @@ inline auto& iSelectAnimalMotionCnt = engine::Static<DEFINE::ByTheme<int>>();
 inline auto& bBuyMotion = engine::Static<DEFINE::ByTheme<Table<bool, DEFINE::MAX_MOTION>>>();
 inline int& iHaveAnimalAccCnt = engine::Static(0);
 inline int& iHaveAnimalMotionCnt = engine::Static(0);
-inline int& iPetPopupType = engine::Static(0); // The wardrobe's tab.
+inline int& iPetPopupType = engine::Static(0);    // The wardrobe's tab.
 inline bool& bShowAnimal = engine::Static(false); // A room was completed and its animal is yet to be introduced.
 
 // The collection's marks on new things.

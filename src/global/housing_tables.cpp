@@ -107,11 +107,19 @@ constexpr Motions motions[MAX_THEME] = {
     {{"WoodFloor_Turn_01", "WoodFloor_Run_01", "WoodFloor_Jump_01"}, {1, 2, 0}},
     {{"BathRoom_Jump_01", "BathRoom_Spin_02", "BathRoom_Run_01"}, {0, 1, 2}},
     {{"BedRoom_Jump_01", "Be_K_Spin_01", "Be_K_Run_01"}, {0, 1, 2}},
-    {{"DiningRoom_Walk_02", "DiningRoom_Spin_02", "DiningRoom_Run_02"}, {3, 4, 2}, {"DiningRoom_Walk_01", "DiningRoom_Spin_02", "DiningRoom_Run_01"}},
-    {{"Garden_Walk_02", "Garden_Spin_02", "Garden_Run_02"}, {3, 4, 2}, {"Garden_Walk_01", "Garden_Spin_02", "Garden_Run_01"}},
+    {{"DiningRoom_Walk_02", "DiningRoom_Spin_02", "DiningRoom_Run_02"},
+     {3, 4, 2},
+     {"DiningRoom_Walk_01", "DiningRoom_Spin_02", "DiningRoom_Run_01"}},
+    {{"Garden_Walk_02", "Garden_Spin_02", "Garden_Run_02"},
+     {3, 4, 2},
+     {"Garden_Walk_01", "Garden_Spin_02", "Garden_Run_01"}},
     {{"Kitchen_Jump_01", "Be_K_Spin_01", "Be_K_Run_01"}, {0, 1, 2}},
-    {{"OfficeRoom_Jump_02", "OfficeRoom_Spin_02", "OfficeRoom_Run_03"}, {0, 1, 2}, {"OfficeRoom_Jump_02", "OfficeRoom_Spin_02", "OfficeRoom_Run_02"}},
-    {{"WoodFloor_Turn_01", "WoodFloor_Run_01", "WoodFloor_Jump_01"}, {3, 4, 2}, {"Workoutroom_Walk_01", "Workoutroom_Spin_02", "Workoutroom_Run_01"}},
+    {{"OfficeRoom_Jump_02", "OfficeRoom_Spin_02", "OfficeRoom_Run_03"},
+     {0, 1, 2},
+     {"OfficeRoom_Jump_02", "OfficeRoom_Spin_02", "OfficeRoom_Run_02"}},
+    {{"WoodFloor_Turn_01", "WoodFloor_Run_01", "WoodFloor_Jump_01"},
+     {3, 4, 2},
+     {"Workoutroom_Walk_01", "Workoutroom_Spin_02", "Workoutroom_Run_01"}},
 };
 
 template <std::size_t N>
@@ -132,9 +140,8 @@ ByTheme<std::string> Spell(std::string_view pattern) {
 }
 
 auto ForEachMotion(auto describe) {
-    return Tabulate<MAX_THEME>([&](int theme) {
-        return Tabulate<MAX_MOTION>([&](int motion) { return describe(motions[theme], motion); });
-    });
+    return Tabulate<MAX_THEME>(
+        [&](int theme) { return Tabulate<MAX_MOTION>([&](int motion) { return describe(motions[theme], motion); }); });
 }
 
 std::string FurnitureKey(int theme, int variant, int slot) {
@@ -164,7 +171,8 @@ const ByTheme<std::string> ANIMAL_PATH = Spell("Housing_New/Room/Pre/{group}/{fo
 const ByTheme<std::string> THUMBNAIL_PATH = Spell("Housing_New/Thumbnail/{thumb}/Thumb_");
 const ByTheme<std::string> COLLECTION_THEME_PATH = Spell("Housing_New/Thumbnail/Collection_Theme/Theme_{collection}");
 const ByTheme<std::string> ANIMAL_THUMBNAIL_PATH = Spell("Housing_New/Thumbnail/Animal/Animal_{thumb}");
-const ByTheme<std::string> COLLECTION_ANIMAL_THUMBNAIL_PATH = Spell("Housing_New/Thumbnail/Collection_Animal/Animal_{thumb}");
+const ByTheme<std::string> COLLECTION_ANIMAL_THUMBNAIL_PATH =
+    Spell("Housing_New/Thumbnail/Collection_Animal/Animal_{thumb}");
 const ByTheme<std::string> THEME_NAME = Spell("Room_Name_{number:02}");
 const ByTheme<std::string> ANIMAL_NAME = Spell("Animal_Name_{number:02}");
 
@@ -203,8 +211,9 @@ const ByTheme<BySlot<SELECT_SLOTTYPE>> FURNITURE_TYPE = Tabulate<MAX_THEME>(
 const ByTheme<Table<int, MAX_ACC>> ACC_PRICE =
     Tabulate<MAX_THEME>([](int) { return Tabulate<MAX_ACC>([](int) { return 60; }); });
 
-const Table<Table<int, MAX_MOTION>, MAX_THEME + 1> MOTION_PRICE =
-    Tabulate<MAX_THEME + 1>([](int) { return Table<int, MAX_MOTION>{30, 60, 90}; });
+const Table<Table<int, MAX_MOTION>, MAX_THEME + 1> MOTION_PRICE = Tabulate<MAX_THEME + 1>([](int) {
+    return Table<int, MAX_MOTION>{30, 60, 90};
+});
 
 const Table<engine::Vec3, ROOMS_PER_PAGE> ROOM_POSITIONS{
     {{{0, 30, 0}, {55, 124.5, 0}, {110, 30, 0}, {55, -64.5, 0}, {-55, -64.5, 0}, {-110, 30, 0}, {-55, 124.5, 0}}}};

@@ -90,6 +90,7 @@ inline constexpr std::string_view BALL_SHRINKING = "";
 inline constexpr std::string_view BALL_EXPANDING = "ball_expand";
 inline constexpr std::string_view CLEANUP_STARS_DISAPPEAR = "stars_appear_shot";
 inline constexpr std::string_view CLEANUP_STARS_DISAPPEAR_HIGH_LEVEL = "stars_appear_long";
-inline constexpr Table<std::string_view, 7> BALL_HIT_TO_STAR_CHAIN{"hit_c5", "hit_d5", "hit_e5", "hit_f5", "hit_g5", "hit_a5", "hit_b5"};
+inline constexpr Table<std::string_view, 7> BALL_HIT_TO_STAR_CHAIN{"hit_c5", "hit_d5", "hit_e5", "hit_f5",
+                                                                   "hit_g5", "hit_a5", "hit_b5"};
 
 } // namespace QF::Global::SOUND

@@ -10,7 +10,7 @@ namespace QF::Global {
 // A position in a table, written as a number or as a member of one of the shared enumerations.
 struct Index {
     template <typename T>
-        requires std::is_integral_v<T> || std::is_enum_v<T>
+    requires std::is_integral_v<T> || std::is_enum_v<T>
     constexpr Index(T position) : value(static_cast<int>(position)) {}
     constexpr operator int() const { return value; }
 

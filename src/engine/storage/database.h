@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/storage/store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+
+    bool damaged; // The file's content is at fault, not the disk.
+};
+
+// One connection to an SQLite file of values by store and key. Every operation throws DatabaseError when it fails.
+class Database {
+public:
+    enum class Access {
+        Create,
+        ReadWrite,
+        ReadOnly, // Takes no lock, but needs a journal beside the file or the right to create one.
+        Frozen,   // Reads the file alone and ignores any journal.
+    };
+
+    using Visitor = std::function<void(int store, std::string key, Store::Value value)>;
+
+    Database(const std::string& file, Access access);
+
+    // Checks the file's structure first.
+    void ReadAll(const Visitor& visit);
+
+    void Begin() { Run("BEGIN IMMEDIATE"); }
+    // No value deletes the key.
+    void Write(int store, const std::string& key, const Store::Value* value);
+    void Commit();
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    Statement Prepare(const char* sql);
+    void Run(const char* sql);
+    int Check(int result);
+
+    std::unique_ptr<sqlite3, Closer> connection;
+    Statement put;
+    Statement erase;
+};
+
+} // namespace engine

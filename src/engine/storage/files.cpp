@@ -1,0 +1,63 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+bool WriteThrough(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.number < 0) return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return fsync(file.number) == 0;
+}
+
+} // namespace
+
+Descriptor::Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+
+Descriptor::~Descriptor() {
+    if (number >= 0) close(number);
+}
+
+void SyncFolder(const fs::path& folder) {
+    fsync(Descriptor(folder, O_RDONLY).number);
+}
+
+bool ReplaceFile(const fs::path& file, std::string_view bytes) {
+    std::error_code ignored; // A folder that cannot be made shows as a file that cannot be written.
+    fs::create_directories(file.parent_path(), ignored);
+    const fs::path draft = file.string() + ".new";
+    if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) {
+        SyncFolder(file.parent_path());
+        return true;
+    }
+    LogError("Could not write {}: {}", file.string(), std::strerror(errno));
+    fs::remove(draft, ignored);
+    return false;
+}
+
+std::optional<fs::path> MoveAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    fs::rename(file, aside, error);
+    if (!error) return aside;
+    LogError("Could not move {} aside: {}", file.string(), error.message());
+    return std::nullopt;
+}
+
+} // namespace engine

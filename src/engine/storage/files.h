@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// Writes the file whole or not at all, creating its folder if need be. A failure is logged and gives false.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Renames a file that cannot be read to a name that is still free, such as "save.db.damaged-1", and returns that.
+// A failure is logged and gives nothing.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
+
+// Makes a rename inside the folder survive a power cut.
+void SyncFolder(const std::filesystem::path& folder);
+
+// An open file or folder of the operating system; negative when it could not be opened.
+class Descriptor {
+public:
+    Descriptor(const std::filesystem::path& path, int flags);
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    const int number;
+};
+
+} // namespace engine
