@@ -1,0 +1,44 @@
+#include "engine/storage/record.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+TEST(Record, ErrorsNameTheFileTheFieldAndTheFault) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {R"({"pins": [{"row": 1}, {"row": 10}]})", "level.json: pins[1].row must be from 0 to 9"},
+        {R"({"pins": [{"row": 4294967297}]})", "pins[0].row must be from 0 to 9"},
+        {R"({"pins": [{"row": 1.5}]})", "pins[0].row must be a whole number"},
+        {R"({"pins": [{}]})", "pins[0].row is missing"},
+        {R"({"pins": [3]})", "pins[0] must be an object"},
+        {R"({"pins": []})", "pins must have at least 1 items"},
+        {"{\n\"pins\": [", "line 2"},
+    };
+    for (const auto& bad : cases) {
+        const auto read = [&] {
+            for (const Record& pin : Record::Parse(bad.text, "level.json")["pins"].Items(1)) pin["row"].Int(0, 9);
+        };
+        EXPECT_THAT(read, testing::ThrowsMessage<DataError>(testing::HasSubstr(bad.message)));
+    }
+}
+
+TEST(Record, AWrittenFileIsShortAndReadsBackExactly) {
+    const TempFolder folder;
+    const auto file = folder.path / "levels" / "1.json";
+    EXPECT_FALSE(Record::FromFile(file));
+    ASSERT_TRUE(WriteRecordFile(file, {{"name", "a \"b\""}, {"at", {0.1f, 1 / 3.f}}}));
+    EXPECT_EQ(ReadFile(file), "{\"name\": \"a \\\"b\\\"\", \"at\": [0.1, 0.33333334]}\n");
+    EXPECT_EQ((*Record::FromFile(file))["at"].Point(), Vec2(0.1f, 1 / 3.f));
+    EXPECT_FALSE(WriteRecordFile(file / "below_a_file.json", 1));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/storage/save_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/rng.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileTest : public testing::Test {
+protected:
+    void SetUp() override { ClearLog(); }
+
+    void SaveAll(int value) {
+        for (int key = 0; key < keys; ++key) Saves().Save(fmt::format("key{}", key), value);
+    }
+
+    // The value that all keys share, or -1 when they differ.
+    int LoadAll() {
+        for (int key = 1; key < keys; ++key)
+            if (Saves().Load<int>(fmt::format("key{}", key)) != Saves().Load<int>("key0")) return -1;
+        return Saves().Load<int>("key0");
+    }
+
+    void Prepare(int value) {
+        const SaveFile save(folder.path);
+        SaveAll(value);
+    }
+
+    int Reopen() {
+        const SaveFile save(folder.path);
+        EXPECT_FALSE(save.WasDamaged());
+        return LoadAll();
+    }
+
+    static constexpr int keys = 600; // Enough to span several pages.
+    TempFolder folder;
+    const fs::path file = folder.path / SaveFile::fileName;
+};
+
+TEST_F(SaveFileTest, KeepsTypesAndStoresApart) {
+    const std::string text("a\0'; DROP", 9);
+    {
+        SaveFile save(folder.path / "odd ?name%20");
+        Saves().Save("wide", std::int64_t{1} << 40);
+        Saves().Save("volume", 0.1f);
+        Saves().Save("text", text);
+        Saves().Save("gone", true);
+        Preferences().Save("wide", 7);
+        ASSERT_TRUE(save.Commit());
+        Saves().DeleteKey("gone");
+    }
+    const SaveFile save(folder.path / "odd ?name%20");
+    EXPECT_EQ(Saves().Load<std::int64_t>("wide"), std::int64_t{1} << 40);
+    EXPECT_EQ(Saves().LoadWithin("wide", 0, 0, 27), 27);
+    EXPECT_EQ(Preferences().Load<int>("wide"), 7);
+    EXPECT_EQ(Saves().Load<float>("volume"), 0.1f);
+    EXPECT_EQ(Saves().Load<std::string>("text"), text);
+    EXPECT_EQ(Saves().Load("text", 5), 5);
+    EXPECT_FALSE(Saves().KeyExists("gone"));
+}
+
+TEST_F(SaveFileTest, AKillLosesNoEndedFrameAndLeavesNoHalfOne) {
+    Rng rng(1);
+    for (int round = 0; round < 25; ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const int before = Reopen();
+        const pid_t child = fork();
+        if (child == 0) {
+            SaveFile save(folder.path);
+            for (int frame = before + 1;; ++frame) {
+                SaveAll(frame);
+                save.EndFrame();
+                if (write(channel[1], &frame, sizeof frame) < 0) _exit(1);
+            }
+        }
+        close(channel[1]);
+        usleep(rng.Range(0, 1000 + round * 2000)); // The first rounds fall into the creation of the file.
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int ended = before;
+        while (read(channel[0], &ended, sizeof ended) > 0) continue;
+        close(channel[0]);
+
+        const int found = Reopen();
+        ASSERT_TRUE(found == ended || found == ended + 1) << "frame " << ended << " had ended, found " << found;
+    }
+    EXPECT_GT(Reopen(), 0);
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsKeptUntouchedUnderANewName) {
+    Prepare(1);
+    const std::string good = *ReadFile(file);
+    const std::string damaged[] = {"", "garbage", good.substr(0, 50), good.substr(0, good.size() / 2),
+                                   good.substr(0, good.size() - 100), std::string(good).replace(4096, 4096, 4096, 'x')};
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(++number);
+        ASSERT_TRUE(ReplaceFile(file, bytes));
+        {
+            const SaveFile save(folder.path);
+            EXPECT_TRUE(save.WasDamaged());
+            EXPECT_FALSE(Saves().KeyExists("key0"));
+            SaveAll(2);
+        }
+        EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)) == bytes);
+        EXPECT_EQ(Reopen(), 2);
+    }
+}
+
+// No file may grow while this lives.
+struct FullDisk {
+    explicit FullDisk(const fs::path&) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+    rlimit before;
+};
+
+// Nothing in the folder may be written while this lives.
+struct ReadOnlyDisk {
+    explicit ReadOnlyDisk(fs::path path) : folder(std::move(path)) {
+        Permit(0555);
+        constexpr uid_t nobody = 65534; // Permissions do not bind the superuser.
+        if (getuid() == 0 && seteuid(nobody) != 0) ADD_FAILURE();
+    }
+    ~ReadOnlyDisk() {
+        if (seteuid(getuid()) != 0) ADD_FAILURE();
+        Permit(0755);
+    }
+    void Permit(int mode) {
+        fs::permissions(folder, fs::perms(mode));
+        for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fs::perms(mode));
+    }
+
+    fs::path folder;
+};
+
+template <typename Fault>
+class FaultyDisk : public SaveFileTest {};
+using Faults = testing::Types<FullDisk, ReadOnlyDisk>;
+TYPED_TEST_SUITE(FaultyDisk, Faults);
+
+TYPED_TEST(FaultyDisk, PlayGoesOnAndTheWriteIsTriedAgain) {
+    for (const int saved : {0, 2}) { // Without a file, then with one.
+        ClearLog();
+        bool notified = false;
+        std::optional<TypeParam> fault(std::in_place, this->folder.path);
+        std::optional<SaveFile> save(std::in_place, this->folder.path);
+        EXPECT_FALSE(save->WasDamaged());
+        EXPECT_EQ(this->LoadAll(), saved);
+
+        this->SaveAll(saved + 2);
+        AfterCommit([&] { notified = true; });
+        for (int frame = 0; frame < 3 * SaveFile::framesBetweenRetries; ++frame) save->EndFrame();
+        fault.reset();
+        EXPECT_TRUE(save->IsFailing());
+        EXPECT_FALSE(notified);
+        EXPECT_EQ(LoggedErrorCount(), 1);
+
+        for (int frame = 0; frame < SaveFile::framesBetweenRetries; ++frame) save->EndFrame();
+        EXPECT_FALSE(save->IsFailing());
+        EXPECT_TRUE(notified);
+        save.reset();
+        EXPECT_EQ(this->Reopen(), saved + 2);
+    }
+}
+
+TYPED_TEST(FaultyDisk, TheJournalOfAKilledRunIsStillRead) {
+    const TempFolder copy;
+    {
+        SaveFile save(this->folder.path);
+        this->SaveAll(3);
+        save.Commit();
+        fs::copy(this->folder.path, copy.path);
+    }
+    const TypeParam fault(copy.path);
+    const SaveFile save(copy.path);
+    EXPECT_EQ(this->LoadAll(), 3);
+}
+
+TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
+    {
+        const SaveFile first(folder.path);
+        EXPECT_THROW(SaveFile{folder.path}, FolderInUse);
+        SaveAll(4);
+    }
+    EXPECT_EQ(Reopen(), 4);
+}
+
+} // namespace
+} // namespace engine
