@@ -102,8 +102,12 @@ TEST_F(SaveFileTest, AKillLosesNoEndedFrameAndLeavesNoHalfOne) {
 TEST_F(SaveFileTest, ADamagedFileIsKeptUntouchedUnderANewName) {
     Prepare(1);
     const std::string good = *ReadFile(file);
-    const std::string damaged[] = {"", "garbage", good.substr(0, 50), good.substr(0, good.size() / 2),
-                                   good.substr(0, good.size() - 100), std::string(good).replace(4096, 4096, 4096, 'x')};
+    const std::string damaged[] = {"",
+                                   "garbage",
+                                   good.substr(0, 50),
+                                   good.substr(0, good.size() / 2),
+                                   good.substr(0, good.size() - 100),
+                                   std::string(good).replace(4096, 4096, 4096, 'x')};
     int number = 0;
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(++number);
