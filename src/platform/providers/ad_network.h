@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/color.h"
+
+namespace platform {
+
+enum class AdNotice { Loaded, LoadFailed, DisplayFailed, RewardReceived, Hidden };
+
+// Whatever supplies advertisements. Each call names an ad unit, and its outcome arrives later, on the game thread, as
+// a notice about that unit.
+class AdNetwork {
+public:
+    enum class FullScreen { Interstitial, Rewarded };
+
+    virtual ~AdNetwork() = default;
+
+    virtual void Start(const std::string& sdkKey) = 0;
+    virtual bool IsStarted() const = 0;
+    virtual bool IsTablet() const = 0;
+    virtual void ShowDebugger() = 0;
+
+    virtual void Load(const std::string& unit, FullScreen format) = 0;
+    virtual bool IsReady(const std::string& unit) const = 0;
+    virtual void Show(const std::string& unit) = 0;
+
+    // Loads a banner for the bottom centre of the screen.
+    virtual void CreateBanner(const std::string& unit, engine::Color background) = 0;
+    virtual void ShowBanner(const std::string& unit) = 0;
+    virtual void HideBanner(const std::string& unit) = 0;
+
+    // The listener hears of that unit only, for as long as the network lives.
+    void Listen(const std::string& unit, std::function<void(AdNotice)> listener) {
+        listeners[unit] = std::move(listener);
+    }
+
+protected:
+    void Notify(const std::string& unit, AdNotice notice) {
+        if (const auto entry = listeners.find(unit); entry != listeners.end()) entry->second(notice);
+    }
+
+private:
+    std::map<std::string, std::function<void(AdNotice)>> listeners;
+};
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/providers/share_sheet.h"
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "platform/programs.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "image.png", then "image-2.png" and so on.
+fs::path FreeName(const fs::path& folder, const fs::path& name) {
+    fs::path file = folder / name;
+    std::error_code ignored;
+    for (int number = 2; fs::exists(file, ignored); ++number) {
+        file = folder / fmt::format("{}-{}{}", name.stem().string(), number, name.extension().string());
+    }
+    return file;
+}
+
+} // namespace
+
+void DesktopShareSheet::Share(const ShareRequest& request) {
+    const Folders& folders = Host::Current().folders;
+    const fs::path name = fs::path(request.fileName).filename();
+    const fs::path file = FreeName(name.extension() == ".png" ? folders.pictures : folders.data / "shared", name);
+    const bool written = engine::ReplaceFile(file, request.fileBytes);
+    if (written) {
+        engine::LogInfo("Shared \"{}\" as {}", request.subject, file.string());
+        OpenFile(file);
+    }
+    if (request.callback) request.callback(written ? ShareResult::Shared : ShareResult::NotShared, "desktop");
+}
+
+} // namespace platform
