@@ -1,0 +1,178 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+#include <thread>
+
+#include "engine/core/statics.h"
+#include "engine/render/scene_painting.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* vertexShader = R"(#version 300 es
+uniform vec2 window;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uvIn;
+layout(location = 2) in vec4 colorIn;
+out vec2 uv;
+out vec4 color;
+void main() {
+    uv = uvIn;
+    color = colorIn;
+    gl_Position = vec4(position / window * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* fragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D picture;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() {
+    result = texture(picture, uv) * color;
+})";
+
+constexpr Color marginColor = Rgb(0x2C1A54);
+
+auto& stageCapture = Static<std::function<Picture(const Object&)>>();
+
+// Neighbouring shapes that one call can draw.
+struct Batch {
+    const Texture* texture;
+    Rect scissor;
+    bool blends;
+    std::size_t firstIndex;
+    std::size_t indexCount;
+};
+
+void AddBatches(const DrawList& list, const Rect& area, std::vector<Batch>& batches,
+                std::vector<std::uint32_t>& indices) {
+    for (const DrawList::Shape& shape : list.shapes) {
+        if (shape.bounds.Intersection(area).Empty()) continue;
+        const Batch batch{shape.texture.get(), shape.clip.Intersection(area), shape.blends, indices.size(), 0};
+        const Batch* last = batches.empty() ? nullptr : &batches.back();
+        if (!last || last->texture != batch.texture || last->scissor != batch.scissor || last->blends != batch.blends) {
+            batches.push_back(batch);
+        }
+        const auto first = list.indices.begin() + shape.firstIndex;
+        indices.insert(indices.end(), first, first + shape.indexCount);
+        batches.back().indexCount += shape.indexCount;
+    }
+}
+
+void Scissor(const Rect& rect) {
+    glScissor(rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+}
+
+} // namespace
+
+Renderer::Renderer() : program(LinkProgram(vertexShader, fragmentShader)) {
+    using Vertex = DrawList::Vertex;
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    const auto attribute = [](GLuint index, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBindVertexArray(0);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+}
+
+DrawnFrame Renderer::Draw(const Object& root, const StageFit& fit) {
+    if (!target || Vec2(target->width, target->height) != fit.window) {
+        target = std::make_unique<RenderTarget>(fit.window.x, fit.window.y);
+    }
+    list.vertices.clear();
+    list.indices.clear();
+    list.incomplete = false;
+    Painter painter(list, atlas, fit);
+    PaintScene(root, painter);
+
+    const std::vector<Rect> damaged = damage.Compare(list, fit.window);
+    const int drawCalls = damaged.empty() ? 0 : Submit(damaged);
+    list.shapes.clear();
+    atlas.Trim();
+    return {.changed = !damaged.empty(), .incomplete = list.incomplete, .drawCalls = drawCalls};
+}
+
+int Renderer::Submit(const std::vector<Rect>& damaged) {
+    std::vector<Batch> batches;
+    std::vector<std::uint32_t> indices;
+    for (const Rect& area : damaged) AddBatches(list, area, batches, indices);
+
+    // Drawables may have drawn into targets of their own, so nothing is taken for granted.
+    target->Bind();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "window"), target->width, target->height);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof list.vertices[0], list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STREAM_DRAW);
+
+    glClearColor(marginColor.r, marginColor.g, marginColor.b, 1);
+    for (const Rect& area : damaged) {
+        Scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (const Batch& batch : batches) {
+        Scissor(batch.scissor);
+        batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, batch.texture->glName);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof indices[0]));
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    return batches.size();
+}
+
+void Renderer::Present() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target->width, target->height, 0, 0, target->width, target->height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+Picture Renderer::Read() const {
+    return target->Read();
+}
+
+void Renderer::DrawCompletely(const Object& root, const StageFit& fit) {
+    while (Draw(root, fit).incomplete) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+Picture Renderer::Photograph(const Object& root, const StageFit& fit) {
+    DrawCompletely(root, fit);
+    const glm::ivec2 size = glm::min(glm::round(fit.stage * fit.density), fit.window);
+    const glm::ivec2 corner = (glm::ivec2(fit.window) - size) / 2;
+    return Read().Cropped(corner.x, corner.y, size.x, size.y);
+}
+
+Picture CaptureStage(const Object* only) {
+    return stageCapture ? stageCapture(only ? *only : World::Current().Root()) : Picture();
+}
+
+void SetStageCapture(std::function<Picture(const Object&)> capture) {
+    stageCapture = std::move(capture);
+}
+
+} // namespace engine

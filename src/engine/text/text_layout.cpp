@@ -1,0 +1,117 @@
+#include "engine/text/text_layout.h"
+
+#include <limits>
+#include <span>
+
+namespace engine {
+namespace {
+
+constexpr float lineHeight = 1.22f;       // Ems, baseline to baseline.
+constexpr float middleToBaseline = 0.35f; // Half a capital, so that a line looks centred.
+constexpr float smallestShare = 0.55f;
+constexpr float shrinkStep = 0.95f;
+
+struct Character {
+    char32_t code;
+    Glyph glyph;
+    float kerning; // Towards the one before.
+};
+using TextLine = std::span<const Character>;
+
+// Chinese and Japanese break between any two characters; Korean, like English, between words.
+bool BreaksFreely(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view neverFirst =
+        U"、。，．！？：；）」』ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ…～!?,.)";
+    constexpr std::u32string_view neverLast = U"（「『(";
+    if (before == U' ') return true;
+    if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    return BreaksFreely(before) || BreaksFreely(after);
+}
+
+std::vector<Character> Shape(std::string_view text) {
+    std::vector<Character> characters;
+    for (const char32_t code : DecodeUtf8(text)) {
+        const Glyph glyph = code == U'\n' ? Glyph() : FindGlyph(code);
+        characters.push_back({code, glyph, characters.empty() ? 0 : Kerning(characters.back().glyph, glyph)});
+    }
+    return characters;
+}
+
+float Width(TextLine line) {
+    float width = 0;
+    for (const Character& character : line) width += character.kerning + character.glyph.advance;
+    return width;
+}
+
+TextLine WithoutEndSpace(TextLine line) {
+    while (!line.empty() && line.back().code == U' ') line = line.first(line.size() - 1);
+    return line;
+}
+
+// A word wider than the limit is left whole; shrinking deals with it.
+std::vector<TextLine> Wrap(TextLine all, float limit) {
+    std::vector<TextLine> lines;
+    std::size_t start = 0, lastBreak = 0;
+    const auto endLine = [&](std::size_t end, std::size_t next) {
+        lines.push_back(WithoutEndSpace(all.subspan(start, end - start)));
+        start = next;
+    };
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].code == U'\n') {
+            endLine(i, i + 1);
+            continue;
+        }
+        if (i > start && MayBreakBetween(all[i - 1].code, all[i].code)) lastBreak = i;
+        const bool overflows = all[i].code != U' ' && Width(all.subspan(start, i + 1 - start)) > limit;
+        if (overflows && lastBreak > start) endLine(lastBreak, lastBreak);
+    }
+    endLine(all.size(), all.size());
+    return lines;
+}
+
+Vec2 Extent(const std::vector<TextLine>& lines) {
+    Vec2 extent{0, 1 + (lines.size() - 1) * lineHeight};
+    for (const TextLine line : lines) extent.x = glm::max(extent.x, Width(line));
+    return extent;
+}
+
+void PlaceLines(const std::vector<TextLine>& lines, float boxWidth, Align align, TextLayout& layout) {
+    const float side = static_cast<int>(align) - 1; // -1 left, 0 centre, 1 right.
+    const auto leftEdge = [&](float width) { return side * (boxWidth - width) / 2 - width / 2; };
+    const Vec2 extent = Extent(lines) * layout.size;
+    layout.bounds = Rect::Around({leftEdge(extent.x) + extent.x / 2, 0}, extent);
+    float baseline = extent.y / 2 - (0.5f + middleToBaseline) * layout.size;
+    for (const TextLine line : lines) {
+        float x = leftEdge(Width(line) * layout.size);
+        for (const Character& character : line) {
+            x += character.kerning * layout.size;
+            if (character.code != U' ') layout.glyphs.push_back({character.glyph, {x, baseline}});
+            layout.missingGlyphs += character.glyph.index == 0;
+            x += character.glyph.advance * layout.size;
+        }
+        baseline -= lineHeight * layout.size;
+    }
+}
+
+} // namespace
+
+TextLayout LayOutText(std::string_view text, float size, Vec2 box, Align align) {
+    constexpr float unlimited = std::numeric_limits<float>::max();
+    const Vec2 limit{box.x > 0 ? box.x + 0.5f : unlimited, box.y > 0 ? box.y + 0.5f : unlimited};
+    const std::vector<Character> characters = Shape(text);
+    TextLayout layout{.size = size};
+    std::vector<TextLine> lines;
+    for (;; layout.size *= shrinkStep) {
+        lines = Wrap(characters, limit.x / layout.size);
+        layout.clipped = glm::any(glm::greaterThan(Extent(lines) * layout.size, limit));
+        if (!layout.clipped || layout.size * shrinkStep < size * smallestShare) break;
+    }
+    PlaceLines(lines, box.x, align, layout);
+    return layout;
+}
+
+} // namespace engine
