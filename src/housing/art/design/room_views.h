@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/model/still.h"
+#include "housing/art/design/room_design.h"
+
+// How rooms, pieces and animals are posed and framed for their pictures.
+namespace housing {
+
+// What a room's picture covers, in room units. Its middle is the middle of the room as the player sees it.
+inline constexpr engine::Vec2 roomFrame{9.6f, 10.4f};
+
+inline constexpr int accessoryCount = 7;
+inline constexpr int noAccessory = -1;
+
+engine::ModelCamera RoomCamera(float pixelsPerUnit);
+
+// Where a point of the room is in its picture, in room units from the middle, y up.
+engine::Vec2 ProjectInRoom(engine::Vec3 point);
+
+// The figure wearing an accessory, or `noAccessory`.
+engine::Model DressedAnimal(const AnimalDesign& animal, int accessory, const engine::ModelLibrary& kit);
+engine::Model AccessoryModel(int accessory, const engine::ModelLibrary& kit);
+
+// From the figure's space to its seat in the room, facing the player.
+engine::Mat4 SeatPlace(const AnimalDesign& animal);
+
+// The figure with its head rolled a little, and tipped up to meet a camera that is `pitch` degrees above it.
+engine::Model LookingUp(engine::Model figure, float pitch);
+
+// The animal sitting still at its seat, for pictures in which it does not move.
+engine::Model SeatedAnimal(const AnimalDesign& animal);
+
+engine::Still RenderPieceThumbnail(const engine::Model& piece, int size);
+engine::Still RenderAnimalPortrait(const engine::Model& figure, int size);
+
+} // namespace housing
