@@ -1,0 +1,95 @@
+#include "framework/time/time_manager.h"
+
+#include <future>
+#include <thread>
+
+#include "engine/storage/store.h"
+
+namespace QF::Manager {
+namespace {
+
+using engine::DateTime;
+using engine::Saves;
+
+constexpr const char* ONLINE_LOCAL_TIME_DIFFERENCE = "ONLINE_LOCAL_TIME_DIFFERENCE";
+constexpr const char* INITIAL_LAUNCH_DATE_TIME = "INITIAL_LAUNCH_DATE_TIME";
+constexpr const char* LAST_REWARD_DATE_TIME = "LAST_REWARD_DATE_TIME";
+constexpr const char* LAST_LAUNCH_DATE_TIME = "LAST_LAUNCH_DATE_TIME";
+
+constexpr DateTime never;
+constexpr float secondsBeforeSettling = 0.5f;
+// The source's own time-out does not cover the name look-up, which can hang for much longer.
+constexpr std::chrono::seconds patience(3);
+
+DateTime LoadTime(const char* key) {
+    return {Saves().LoadWithin(key, never.milliseconds, 0)};
+}
+
+} // namespace
+
+struct TimeMgr::Question {
+    std::future<std::optional<DateTime>> answer;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + patience;
+};
+
+TimeMgr::TimeMgr(TimeSource source) {
+    std::packaged_task ask(std::move(source));
+    question = std::make_unique<Question>(ask.get_future());
+    std::thread(std::move(ask)).detach();
+}
+
+TimeMgr::~TimeMgr() = default;
+
+void TimeMgr::Awake() {
+    Inst = this;
+    Schedule(engine::CallAfter(secondsBeforeSettling, Settled));
+}
+
+TimeMgr& TimeMgr::Settled() {
+    const auto question = std::move(Inst->question);
+    if (question && question->answer.wait_until(question->deadline) == std::future_status::ready) {
+        if (const auto networkTime = question->answer.get()) Inst->Init(*networkTime);
+    }
+    return *Inst;
+}
+
+void TimeMgr::Init(DateTime networkTime) {
+    launchDateTime = networkTime;
+    onlineLocalTimeDifference = Saves().Load<int>(ONLINE_LOCAL_TIME_DIFFERENCE);
+    initialLaunchDateTime = LoadTime(INITIAL_LAUNCH_DATE_TIME);
+    lastRewardedDateTime = LoadTime(LAST_REWARD_DATE_TIME);
+    if (initialLaunchDateTime == never) ResetTimeData();
+    launchDateTime = launchDateTime.AddSeconds(onlineLocalTimeDifference);
+    Saves().Save(LAST_LAUNCH_DATE_TIME, launchDateTime.milliseconds);
+}
+
+void TimeMgr::ResetTimeData() {
+    TimeMgr& self = Settled();
+    self.lastRewardedDateTime = never;
+    Saves().Save(LAST_REWARD_DATE_TIME, never.milliseconds);
+    if (self.launchDateTime == never) return; // There is nothing to measure the device's clock against.
+
+    using Limits = std::numeric_limits<int>;
+    self.onlineLocalTimeDifference =
+        static_cast<int>(std::clamp<double>(engine::Now() - self.launchDateTime, Limits::min(), Limits::max()));
+    self.initialLaunchDateTime = self.launchDateTime.AddSeconds(self.onlineLocalTimeDifference);
+    Saves().Save(ONLINE_LOCAL_TIME_DIFFERENCE, self.onlineLocalTimeDifference);
+    Saves().Save(INITIAL_LAUNCH_DATE_TIME, self.initialLaunchDateTime.milliseconds);
+}
+
+bool TimeMgr::CanRewardBeenGiven() {
+    const TimeMgr& self = Settled();
+    return self.launchDateTime != never && self.lastRewardedDateTime.Day() != self.launchDateTime.Day();
+}
+
+void TimeMgr::SetLastRewardedDateTime() {
+    TimeMgr& self = Settled();
+    self.lastRewardedDateTime = self.launchDateTime;
+    Saves().Save(LAST_REWARD_DATE_TIME, self.lastRewardedDateTime.milliseconds);
+}
+
+int TimeMgr::GetDaysPassedSinceFirstLaunch() {
+    return static_cast<int>((GetLaunchDateTime() - GetInitialLaunchDateTime()) / (24 * 60 * 60));
+}
+
+} // namespace QF::Manager

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/audio/audio.h"
+#include "engine/storage/save_file.h"
+#include "framework/framework.h"
+#include "support/temp_folder.h"
+
+// A world with only the save system and the sound manager, on a real save file.
+class BareApp : public testing::Test {
+protected:
+    BareApp() { Restart(); }
+
+    void Restart() {
+        world.reset();
+        save.reset();
+        engine::ClearLog();
+        save.emplace(folder.path);
+        world.emplace();
+        Spawn<SoundMgr>(audio);
+        Spawn<DataMgr>().LoadData();
+    }
+
+    void FinishTutorial() {
+        GLOBAL::bNewTuto = false;
+        DataMgr::Inst->SaveNewLobby();
+    }
+
+    template <typename T, typename... Args>
+    T& Spawn(Args&&... args) {
+        return engine::CreateObject("Subject").Add<T>(std::forward<Args>(args)...);
+    }
+
+    void Run(float seconds) {
+        for (float time = 0; time < seconds; time += engine::Time::frameSeconds) world->Step();
+    }
+
+    TempFolder folder;
+    engine::Audio audio{engine::Audio::Output::Silent};
+    std::optional<engine::SaveFile> save;
+    std::optional<engine::World> world;
+};
