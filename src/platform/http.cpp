@@ -111,6 +111,13 @@ void AwaitNewHttpCalls() {
     newCalls.clear();
 }
 
+std::string WithDefaultPath(std::string_view url, std::string_view path) {
+    const std::size_t scheme = url.find("://");
+    const std::string_view server = url.substr(0, url.find_first_of("/?", scheme == url.npos ? 0 : scheme + 3));
+    const std::string_view rest = url.substr(server.size());
+    return rest.empty() || rest == "/" ? fmt::format("{}{}", server, path) : std::string(url);
+}
+
 std::string FormField(std::string_view name, std::string_view value) {
     const Owned<char, curl_free> escaped(curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())));
     return fmt::format("{}={}", name, escaped.get());

@@ -44,7 +44,10 @@ private:
 // new call a moment of real time to finish.
 void AwaitNewHttpCalls();
 
-// A field of an application/x-www-form-urlencoded body.
+// An address that names only a server gets the endpoint's usual path; one with a path of its own is left alone.
+std::string WithDefaultPath(std::string_view url, std::string_view path);
+
+// A field of a query, or of an application/x-www-form-urlencoded body.
 std::string FormField(std::string_view name, std::string_view value);
 
 } // namespace platform

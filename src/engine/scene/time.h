@@ -20,6 +20,10 @@ std::int64_t Frame();
 float Scale();
 void SetScale(float scale);
 
+// While something from outside the game covers it, game time stands still whatever the scale is set to.
+bool IsSuspended();
+void SetSuspended(bool suspended);
+
 // Puts the physics steps in a known phase to the frames, so that a level replays alike whatever came before it.
 void RestartPhysicsClock();
 

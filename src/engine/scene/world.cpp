@@ -21,6 +21,9 @@ struct Clock {
     double scaled = 0;
     double physicsTicks = 0;
     float scale = 1;
+    bool suspended = false;
+
+    float Rate() const { return suspended ? 0 : scale; }
 };
 
 World* current = nullptr;
@@ -107,7 +110,7 @@ void World::Step() {
 }
 
 void World::StepPhysics() {
-    clock.physicsTicks += ticksPerFrame * clock.scale;
+    clock.physicsTicks += ticksPerFrame * clock.Rate();
     while (clock.physicsTicks >= ticksPerPhysicsStep) {
         clock.physicsTicks -= ticksPerPhysicsStep;
         parts->fixedUpdates.Run();
@@ -207,7 +210,7 @@ std::vector<Object*> FindObjectsWithTag(std::string_view tag) {
 }
 
 float Time::Delta() {
-    return frameSeconds * clock.scale;
+    return frameSeconds * clock.Rate();
 }
 double Time::Scaled() {
     return clock.scaled;
@@ -223,6 +226,12 @@ float Time::Scale() {
 }
 void Time::SetScale(float scale) {
     clock.scale = scale;
+}
+bool Time::IsSuspended() {
+    return clock.suspended;
+}
+void Time::SetSuspended(bool suspended) {
+    clock.suspended = suspended;
 }
 void Time::RestartPhysicsClock() {
     clock.physicsTicks = 0;

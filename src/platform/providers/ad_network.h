@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/core/signal.h"
 
 namespace platform {
 
@@ -32,18 +31,7 @@ public:
     virtual void ShowBanner(const std::string& unit) = 0;
     virtual void HideBanner(const std::string& unit) = 0;
 
-    // The listener hears of that unit only, for as long as the network lives.
-    void Listen(const std::string& unit, std::function<void(AdNotice)> listener) {
-        listeners[unit] = std::move(listener);
-    }
-
-protected:
-    void Notify(const std::string& unit, AdNotice notice) {
-        if (const auto entry = listeners.find(unit); entry != listeners.end()) entry->second(notice);
-    }
-
-private:
-    std::map<std::string, std::function<void(AdNotice)>> listeners;
+    engine::Signal<const std::string& /*unit*/, AdNotice> notices;
 };
 
 } // namespace platform

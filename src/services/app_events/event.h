@@ -1,0 +1,68 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/analytics/event_args.h"
+
+namespace Orvane::AppEvent {
+
+namespace AppEventConst {
+inline constexpr const char* SessionStart = "session_start";
+inline constexpr const char* Register = "registered";
+inline constexpr const char* LevelStart = "level_start";
+inline constexpr const char* LevelClear = "level_clear";
+inline constexpr const char* LevelFail = "level_fail";
+inline constexpr const char* Purchase = "purchase";
+} // namespace AppEventConst
+
+struct EvParam {
+    static constexpr int DecimalPlaceLimit = 6;
+
+    // A value that is neither a text nor a number travels as its key alone.
+    explicit EvParam(std::string key, const Analytics::EventValue& value = {});
+
+    std::string Key;
+    std::optional<std::string> StringValue;
+    std::optional<double> NumericValue;
+};
+
+// No list at all goes out as null, which the server tells from an empty one.
+using EvParams = std::optional<std::vector<EvParam>>;
+
+struct AppEventData {
+    std::string EvName;
+    std::string UserId;
+    std::string PUserId;
+    EvParams Params;
+};
+
+// A queued event. Its JSON is made once, because the whole queue is written out after every change.
+class AppEventSend {
+public:
+    AppEventSend(int idx, AppEventData eventData);
+
+    // The request's body.
+    const std::string& ToString() const { return body; }
+    // Its element of the restore file.
+    const std::string& Stored() const { return stored; }
+
+    const int Idx;
+    const AppEventData EventData;
+
+private:
+    std::string body;
+    std::string stored;
+};
+
+// Head first. An element is absent only where the restore file held a null.
+using EventQueue = std::deque<std::optional<AppEventSend>>;
+
+// The text of the restore file, and the way back, which gives nothing for a text that is not such a file.
+std::string RestoreText(const EventQueue& queue);
+std::optional<EventQueue> ParseRestoreText(std::string_view text);
+
+} // namespace Orvane::AppEvent

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace OrvaneSDK::Core {
+
+class IOvLog {
+public:
+    virtual ~IOvLog() = default;
+    virtual void Log(const std::string& message) = 0;
+    virtual void LogErr(const std::string& message) = 0;
+};
+
+} // namespace OrvaneSDK::Core
+
+namespace Common::Utililty {
+
+// Writes the client's lines to the game's log.
+class AnalyticsLogHandler final : public OrvaneSDK::Core::IOvLog {
+public:
+    explicit AnalyticsLogHandler(std::string prefix = "AppEventMgr / ") : _prifix(std::move(prefix)) {}
+
+    void Log(const std::string& message) override { engine::LogInfo("{}{}", _prifix, message); }
+    void LogErr(const std::string& message) override { engine::LogError("{}{}", _prifix, message); }
+
+private:
+    std::string _prifix;
+};
+
+} // namespace Common::Utililty

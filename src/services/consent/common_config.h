@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Orvane::ATT::AppTrackingTransparencyServerRequest {
+
+// Asks the publisher's common-config server whether this version of this app may show the tracking prompt.
+// Every failure, and a server that is not set, means no.
+void Send(const std::string& index, const std::string& version, std::function<void(bool enabled)> callback);
+
+} // namespace Orvane::ATT::AppTrackingTransparencyServerRequest
