@@ -13,12 +13,6 @@ namespace {
 constexpr float largestRaster = 4096;
 constexpr std::uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
 
-// Outer edge, inner edges and outer edge along one axis; borders shrink together where they would overlap.
-std::array<float, 4> Cuts(float from, float to, float first, float second) {
-    const float squeeze = first + second > to - from ? (to - from) / (first + second) : 1;
-    return {from, from + first * squeeze, to - second * squeeze, to};
-}
-
 Rect PartOf(const Rect& whole, const Rect& part) {
     return {whole.min + part.min * whole.Size(), whole.min + part.max * whole.Size()};
 }
@@ -79,10 +73,13 @@ void Painter::DrawStillArt(const Art& art, const Rect& rect) {
 
 void Painter::DrawSliced(const Art& art, const Rect& rect, float borderScale, Color color) {
     if (rect.Empty() || !Shows(rect)) return;
-    const Patch& patch = Raster(art, RasterScale(PixelsPerUnit() * borderScale));
     const Insets& slice = art.slice;
-    const auto xs = Cuts(rect.min.x, rect.max.x, slice.left * borderScale, slice.right * borderScale);
-    const auto ys = Cuts(rect.min.y, rect.max.y, slice.bottom * borderScale, slice.top * borderScale);
+    // Borders that would overlap shrink alike on both axes, so round corners stay round.
+    const Vec2 room = rect.Size() / glm::max(Vec2(slice.left + slice.right, slice.top + slice.bottom), 1e-3f);
+    const float unit = glm::min(borderScale, glm::min(room.x, room.y));
+    const Patch& patch = Raster(art, RasterScale(PixelsPerUnit() * unit));
+    const float xs[] = {rect.min.x, rect.min.x + slice.left * unit, rect.max.x - slice.right * unit, rect.max.x};
+    const float ys[] = {rect.min.y, rect.min.y + slice.bottom * unit, rect.max.y - slice.top * unit, rect.max.y};
     const float us[] = {0, slice.left / art.Size().x, 1 - slice.right / art.Size().x, 1};
     const float vs[] = {1, 1 - slice.bottom / art.Size().y, slice.top / art.Size().y, 0};
     for (int row = 0; row < 3; ++row) {
