@@ -21,10 +21,11 @@ constexpr std::chrono::milliseconds earliness(3);
 constexpr int mouseFinger = 0;
 
 const std::map<SDL_Keycode, Key> keys = {
-    {SDLK_ESCAPE, Key::Back},       {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab},   {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down},    {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},           {SDLK_F1, Key::Console},
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_TAB, Key::Tab},        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},        {SDLK_F1, Key::Console},
 };
 
 } // namespace
@@ -95,14 +96,18 @@ void MainLoop::HandleWindow(const SDL_Event& event) {
 
 void MainLoop::HandlePointer(const SDL_Event& event) {
     Input& input = world.GetInput();
-    const auto fromShare = [this](Vec2 share) { return StageFit(window.Pixels()).FromPointer(share * window.Pixels()); };
+    const auto fromShare = [this](Vec2 share) {
+        return StageFit(window.Pixels()).FromPointer(share * window.Pixels());
+    };
     const auto fromMouse = [&](int x, int y) { return fromShare(Vec2(x, y) / window.Points()); };
     const auto finger = [&event] { return 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFFFF); };
     switch (event.type) {
         case SDL_MOUSEMOTION: input.QueueMove(mouseFinger, fromMouse(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.QueueDown(mouseFinger, fromMouse(event.button.x, event.button.y));
-            if (event.button.button == SDL_BUTTON_RIGHT) input.QueueSecondary(fromMouse(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.QueueDown(mouseFinger, fromMouse(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_RIGHT)
+                input.QueueSecondary(fromMouse(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.QueueUp(mouseFinger);

@@ -90,7 +90,8 @@ Button& IconButton(Object& parent, std::string_view icon, Place place, Hue hue) 
 }
 
 Button& CloseButton(Object& panel) {
-    return MakeButton(*Icon(panel, "ui/button_close", {.at = {-26, -26}, .size = {100, 104}, .anchor = anchor::topRight}).object);
+    return MakeButton(
+        *Icon(panel, "ui/button_close", {.at = {-26, -26}, .size = {100, 104}, .anchor = anchor::topRight}).object);
 }
 
 Button& MakeButton(Object& object) {

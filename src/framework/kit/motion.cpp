@@ -71,26 +71,47 @@ Object& Rays(Object& parent, const Place& place) {
 
 Object& Twinkles(Object& parent, const Place& place, int count) {
     Object& twinkles = parent.Child("Twinkles", place);
-    twinkles.Add<Particles>(ParticleDef{.art = "ui/sparkle", .count = count, .stream = true, .life = {0.9f, 1.5f},
-                                        .area = twinkles.Size(), .speed = {0, 14}, .size = {0.5f, 1},
-                                        .colors = {white, Rgb(0xFFE58A)}, .unscaled = true});
+    twinkles.Add<Particles>(ParticleDef{.art = "ui/sparkle",
+                                        .count = count,
+                                        .stream = true,
+                                        .life = {0.9f, 1.5f},
+                                        .area = twinkles.Size(),
+                                        .speed = {0, 14},
+                                        .size = {0.5f, 1},
+                                        .colors = {white, Rgb(0xFFE58A)},
+                                        .unscaled = true});
     return twinkles;
 }
 
 Object& Confetti(Object& parent, const Place& place) {
     Object& confetti = parent.Child("Confetti", place);
     for (const auto& [art, count] : {std::pair("ui/confetti_strip", 46), std::pair("ui/confetti_curl", 14)}) {
-        confetti.Add<Particles>(ParticleDef{.art = art, .count = count, .life = {1.5f, 2.6f}, .area = {160, 30},
-                                            .speed = {500, 1500}, .spread = 150, .gravity = 300, .drag = 2.8f,
-                                            .size = {0.8f, 1.25f}, .endSize = 0.8f, .spin = {-420, 420},
-                                            .colors = {coral, gold, green, sky, lilac}, .unscaled = true});
+        confetti.Add<Particles>(ParticleDef{.art = art,
+                                            .count = count,
+                                            .life = {1.5f, 2.6f},
+                                            .area = {160, 30},
+                                            .speed = {500, 1500},
+                                            .spread = 150,
+                                            .gravity = 300,
+                                            .drag = 2.8f,
+                                            .size = {0.8f, 1.25f},
+                                            .endSize = 0.8f,
+                                            .spin = {-420, 420},
+                                            .colors = {coral, gold, green, sky, lilac},
+                                            .unscaled = true});
     }
     return confetti;
 }
 
 void SparkleBurst(Object& parent, Vec3 at, Color color) {
-    Burst(parent, at, {.art = "ui/sparkle", .count = 9, .life = {0.35f, 0.6f}, .speed = {220, 480}, .drag = 4,
-                       .spin = {-120, 120}, .colors = {white, color, color}});
+    Burst(parent, at,
+          {.art = "ui/sparkle",
+           .count = 9,
+           .life = {0.35f, 0.6f},
+           .speed = {220, 480},
+           .drag = 4,
+           .spin = {-120, 120},
+           .colors = {white, color, color}});
 }
 
 void FlyIcons(Object& parent, std::string_view icon, Vec2 from, Vec2 to, int count) {

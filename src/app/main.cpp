@@ -1,0 +1,23 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/app.h"
+#include "platform/main_loop.h"
+
+int main(int argc, char** argv) {
+    app::Options options{.host = {.sandboxed = false}, .seed = std::random_device()(), .sound = true};
+    CLI::App commandLine("Burrowick: furnish a mansion for its animals, and earn the coins in six puzzle games.");
+    app::AddCommonOptions(commandLine, options);
+    commandLine.add_flag("--debug", options.debug, "Start with the debug console");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        platform::Window window(platform::Window::Kind::Visible, "Burrowick", options.windowSize);
+        app::App app(options);
+        platform::MainLoop(window, app.world).Run();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,23 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/script.h"
+
+int main(int argc, char** argv) {
+    app::Options options{.debug = true};
+    CLI::App commandLine("Plays Burrowick without a window, from a script on standard input or as a whole job.");
+    app::AddCommonOptions(commandLine, options);
+    commandLine.add_option("--seed", options.seed, "The seed of the random generator");
+    commandLine.add_flag("--past-tutorial", options.pastTutorial, "A new save begins after the tutorial");
+    commandLine.add_option("--now", options.now, "The time server's answer, such as 2027-01-05T10:00:00");
+    commandLine.fallthrough()->require_subcommand(0, 1);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        drive::Driver driver(options);
+        return drive::RunScript(driver, std::cin, std::cout) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
