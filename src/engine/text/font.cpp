@@ -24,11 +24,7 @@ struct FaceSource {
 };
 
 constexpr const char* cjkFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
-constexpr FaceSource sources[] = {{"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 0},
-                                  {cjkFile, 0},
-                                  {cjkFile, 1},
-                                  {cjkFile, 2},
-                                  {cjkFile, 3}};
+constexpr FaceSource sources[] = {{latinFontFile, 0}, {cjkFile, 0}, {cjkFile, 1}, {cjkFile, 2}, {cjkFile, 3}};
 constexpr int latinFace = 0;
 // By language: Japanese forms also serve English, then Korean, Traditional and Simplified Chinese.
 constexpr std::array<int, languages.size()> cjkFaces = {1, 1, 2, 4, 3};

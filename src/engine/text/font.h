@@ -10,6 +10,8 @@
 // Measures are in ems and need no graphics device.
 namespace engine {
 
+inline constexpr const char* latinFontFile = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+
 struct Glyph {
     int face = 0;
     int index = 0; // 0 when no face has the character.

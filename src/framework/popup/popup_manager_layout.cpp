@@ -1,4 +1,5 @@
 #include "engine/input/touchable.h"
+#include "engine/render/shapes.h"
 #include "engine/render/view.h"
 #include "engine/scene/time.h"
 #include "framework/popup/popup_manager.h"
@@ -30,6 +31,7 @@ PopupMgr& AddPopupMgr(engine::Object& screen) {
     engine::Object& dim = root.Child("Dim", engine::fillStage);
     engine::Object& blocker = root.HiddenChild("Blocker", engine::fillStage);
     blocker.Add<engine::Touchable>();
+    dim.Add<engine::Fill>(engine::Rgb(0x2C1A54, 0.74f));
     dim.Add<Dim>(blocker);
 
     PopupMgr& manager = root.Add<PopupMgr>();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <span>
 
 #include "engine/core/log.h"
@@ -16,25 +17,23 @@ void Mend(int& value, int sound, std::string_view what) {
     value = sound;
 }
 
-auto PageOf(auto& table, int page) {
-    return std::span(table).subspan(page * DEFINE::ROOMS_PER_PAGE, DEFINE::ROOMS_PER_PAGE);
+bool IsPageCompleted(int page) {
+    const auto themes = std::span(bRoomCompeled).subspan(page * DEFINE::ROOMS_PER_PAGE, DEFINE::ROOMS_PER_PAGE);
+    return std::ranges::count(themes, false) == 0;
 }
 
-// A page shows only its own seven themes, each at most once.
-void MendThemes(int page) {
-    const std::span<int> slots = PageOf(iRoomNums, page);
-    const int first = page * DEFINE::ROOMS_PER_PAGE;
-    for (int& theme : slots) {
-        if (theme < 0) continue;
-        const auto unfitness = [&](int candidate) {
-            const bool shownElsewhere = std::ranges::count(slots, candidate) > (candidate == theme ? 1 : 0);
-            return std::pair(shownElsewhere, std::abs(candidate - theme));
-        };
-        int nearest = first;
-        for (int candidate = first; candidate < first + DEFINE::ROOMS_PER_PAGE; ++candidate)
-            if (unfitness(candidate) < unfitness(nearest)) nearest = candidate;
-        Mend(theme, nearest, "theme");
-    }
+// Each theme stands in one slot at most. A slot that breaks this gets the nearest free theme, of its own page if it
+// can.
+void MendTheme(int slot) {
+    const int theme = iRoomNums[slot];
+    const auto shownElsewhere = [&](int wanted) { return std::ranges::count(iRoomNums, wanted) > (wanted == theme); };
+    if (theme < 0 || (theme < DEFINE::MAX_THEME && !shownElsewhere(theme))) return;
+
+    const auto unfitness = [&](int candidate) {
+        const bool ofAnotherPage = candidate / DEFINE::ROOMS_PER_PAGE != slot / DEFINE::ROOMS_PER_PAGE;
+        return std::tuple(shownElsewhere(candidate), ofAnotherPage, std::abs(candidate - theme));
+    };
+    Mend(iRoomNums[slot], std::ranges::min(std::views::iota(0, DEFINE::MAX_THEME), {}, unfitness), "theme");
 }
 
 // The ranges that depend on an index or on another value.
@@ -42,7 +41,7 @@ void MendDependentRanges() {
     for (int game = 0; iGameLevel.Has(game); ++game)
         Mend(iGameLevel[game], std::min(iGameLevel[game], DEFINE::MAX_LEVEL[game]), "level");
     Mend(iRoomPage, std::min(iRoomPage, DEFINE::ROOM_PAGE_COUNT[iRoomPageBig]), "page");
-    for (int page = 0; page < DEFINE::ROOM_PAGE_MAX; ++page) MendThemes(page);
+    for (int slot = DEFINE::MAX_THEME - 1; slot >= 0; --slot) MendTheme(slot);
     // The count picks the next room's price.
     if (std::ranges::count(iRoomNums, -1) > 0)
         Mend(iOpenRoomCnt, std::min(iOpenRoomCnt, DEFINE::MAX_THEME - 1), "room count");
@@ -54,8 +53,7 @@ void SetGivens() {
     bGameOpened[0] = bGameOpenedShow[0] = true;
     std::iota(arrRoomIdx.begin(), arrRoomIdx.end(), 0);
     for (auto& variants : bOpenedFurniture) variants[0].fill(true);
-    for (int page = 1; page < DEFINE::ROOM_PAGE_MAX; ++page)
-        bRoomPageOpened[page] = std::ranges::count(PageOf(bRoomCompeled, page - 1), false) == 0;
+    for (int page = 1; page < DEFINE::ROOM_PAGE_MAX; ++page) bRoomPageOpened[page] = IsPageCompleted(page - 1);
 }
 
 } // namespace

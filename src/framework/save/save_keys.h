@@ -59,7 +59,7 @@ inline const SavedField bRoomOpened("bRoomOpened", GLOBAL::bRoomOpened);
 inline const SavedField bRoomCompeled("bRoomCompeled", GLOBAL::bRoomCompeled);
 inline const SavedField iRoomType("iRoomType", GLOBAL::iRoomType,
                                   {.max = static_cast<int>(DEFINE::THEME_EDIT::NUM) - 1});
-inline const SavedField iRoomNums("iRoomNums", GLOBAL::iRoomNums, NoneOrBelow(DEFINE::MAX_THEME));
+inline const SavedField iRoomNums("iRoomNums", GLOBAL::iRoomNums, {.fallback = -1, .min = -1});
 inline const SavedField arrRoomIdx("arrRoomIdx", GLOBAL::arrRoomIdx);
 
 // Furniture.
