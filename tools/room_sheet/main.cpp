@@ -1,9 +1,8 @@
 // burrowick-room: draws one file of assets/rooms/ for its author, and says what does not fit (docs/models.md).
-#define SDL_MAIN_HANDLED
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
 
 #include "engine/assets/assets.h"
 #include "housing/art/design/room_fit.h"
@@ -11,12 +10,9 @@
 
 namespace {
 
-void WritePng(engine::Still still, const std::string& file) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(still.pixels.data(), still.size.x, still.size.y, 32,
-                                                              still.size.x * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool written = IMG_SavePNG(surface, file.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    if (!written) throw engine::DataError(file, IMG_GetError());
+void WritePng(const engine::Picture& picture, const std::string& file) {
+    if (!(std::ofstream(file, std::ios::binary) << engine::EncodePng(picture)))
+        throw engine::DataError(file, "it cannot be written");
 }
 
 } // namespace

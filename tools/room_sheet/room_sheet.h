@@ -4,8 +4,8 @@
 
 // The room with its base pieces, all A, all B, all C and mixed at night; the animal; and the thirty thumbnails, a
 // column for each slot.
-engine::Still DrawRoomSheet(const housing::RoomDesign& room, const engine::ModelLibrary& kit);
+engine::Picture DrawRoomSheet(const housing::RoomDesign& room, const engine::ModelLibrary& kit);
 
 // One large picture. `view` is "animal", "base", a variant's letter, or one of "-ABC" for each slot.
-engine::Still DrawRoomView(const housing::RoomDesign& room, const engine::ModelLibrary& kit, std::string view,
-                           engine::TimeOfDay time);
+engine::Picture DrawRoomView(const housing::RoomDesign& room, const engine::ModelLibrary& kit, std::string view,
+                             engine::TimeOfDay time);

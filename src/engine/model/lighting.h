@@ -22,6 +22,7 @@ public:
 
     // Looks along the sun's rays.
     const ModelCamera& Sun() const { return sun; }
+    Vec3 ToSun() const { return toSun; }
     float LampStrength() const;
 
     // The point's colour in sRGB.

@@ -45,8 +45,8 @@ public:
         for (const unsigned surface : PaintingOrder()) CollectFaces(surface);
     }
 
-    Still Run() {
-        still = {size, std::vector<glm::u8vec4>(size.x * size.y)};
+    Picture Run() {
+        still = Picture(size.x, size.y);
         for (std::size_t band = 0; band < bands.size(); ++band) {
             firstRow = static_cast<int>(band) * bandRows;
             depths.assign(stride * bandRows * samples, emptyDepth);
@@ -145,7 +145,7 @@ private:
         for (const Fragment& fragment : std::span(fragments).first(count))
             sum += Shade(fragment) * (1.f * fragment.count);
         sum /= static_cast<float>(samples * samples);
-        glm::u8vec4& target = still.pixels[pixel.y * size.x + pixel.x];
+        glm::u8vec4& target = PixelAt(still, pixel.x, pixel.y);
         target = glm::min(sum * 255.f + Vec4(target) * (1 - sum.a) + .5f, 255.f);
     }
 
@@ -178,7 +178,7 @@ private:
     std::vector<Face> faces;
     std::vector<std::array<Vec3, 2>> albedos; // At the bottom and the top of each surface.
     std::vector<glm::ivec2> sampleOrder;      // From the middle of a pixel outwards.
-    Still still;
+    Picture still;
 
     // The band being painted.
     int firstRow = 0;
@@ -190,7 +190,7 @@ private:
 
 } // namespace
 
-Still PaintMesh(const Mesh& mesh, const StillDef& def, const PointShader& shader) {
+Picture PaintMesh(const Mesh& mesh, const StillDef& def, const PointShader& shader) {
     return Painter(mesh, def, shader).Run();
 }
 

@@ -11,6 +11,6 @@ namespace engine {
 using PointShader = std::function<Vec3(LitPoint, const Finish&)>;
 
 // Finds what is visible at every sample, then shades each face once for each pixel that it shows in.
-Still PaintMesh(const Mesh& mesh, const StillDef& def, const PointShader& shader);
+Picture PaintMesh(const Mesh& mesh, const StillDef& def, const PointShader& shader);
 
 } // namespace engine

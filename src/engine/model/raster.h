@@ -24,6 +24,9 @@ struct ModelCamera {
         return Moved({Vec2(size * samples) / 2.f, 0}) * Scaled({scale, -scale, 1}) * Moved({-centre, 0}) * View();
     }
 
+    // The part of the view that the picture covers, in model units.
+    Rect Covered() const { return Rect::Around(centre, Vec2(size) / pixelsPerUnit); }
+
     // Centres the mesh and makes it fill that share of the picture.
     void Frame(const Mesh& mesh, float share);
 };

@@ -3,17 +3,9 @@
 #include <glm/ext/vector_uint4_sized.hpp>
 
 #include "engine/model/raster.h"
+#include "engine/render/picture.h"
 
 namespace engine {
-
-// A finished picture of a model, row by row from the top.
-struct Still {
-    glm::ivec2 size{};
-    std::vector<glm::u8vec4> pixels; // sRGB, multiplied by alpha.
-
-    // Lays another picture over this one, with its top left corner at `corner`.
-    void Overlay(const Still& other, glm::ivec2 corner);
-};
 
 struct StillDef {
     ModelCamera camera;
@@ -21,10 +13,22 @@ struct StillDef {
     int samples = 3; // To a pixel each way, at most 4.
 };
 
-// Draws with soft shadows, baked darkening, lamps and their halos. Pure, so any thread may call it.
-Still RenderStill(const Model& model, const StillDef& def);
+struct StillScene {
+    Model model;
+    StillDef def;
+};
 
-// A square picture that the model fills, seen from a direction.
-Still RenderPortrait(const Model& model, float yaw, float pitch, int size);
+// Draws with soft shadows, baked darkening, lamps and their halos. Pure, so any thread may call it.
+Picture RenderStill(const StillScene& scene);
+
+// For a square picture that the model fills, seen from a direction.
+ModelCamera PortraitCamera(const Model& model, float yaw, float pitch, int size);
+
+// Lays a picture over another, with its top left corner at `corner`.
+void Overlay(Picture& under, const Picture& over, glm::ivec2 corner);
+
+inline glm::u8vec4& PixelAt(Picture& picture, int column, int row) {
+    return *reinterpret_cast<glm::u8vec4*>(picture.At(column, row));
+}
 
 } // namespace engine

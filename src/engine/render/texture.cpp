@@ -98,6 +98,11 @@ Picture RenderTarget::Read() const {
     return picture;
 }
 
+void SetVertexAttribute(unsigned index, int count, unsigned type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+}
+
 unsigned LinkProgram(const char* vertexSource, const char* fragmentSource) {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, vertexSource);

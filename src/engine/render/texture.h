@@ -18,6 +18,7 @@ public:
 
     // Fills a part that nothing has been drawn from yet.
     void Write(const Picture& picture, int left, int top);
+    std::size_t Bytes() const { return std::size_t(4) * width * height; }
 
     const int width;
     const int height;
@@ -45,6 +46,9 @@ public:
 private:
     unsigned depthBuffer = 0;
 };
+
+// Describes one input of the bound vertex array: floats, or bytes that stand for 0 to 1.
+void SetVertexAttribute(unsigned index, int count, unsigned type, std::size_t stride, std::size_t offset);
 
 // Links a program from GLSL ES 3.00 sources. A failure is an error line, and the answer 0.
 unsigned LinkProgram(const char* vertexSource, const char* fragmentSource);

@@ -21,12 +21,6 @@ constexpr std::array<std::string_view, variantCount> variantHeadings{"base", "A"
 constexpr float usualAnimalScale = .64f;
 constexpr float usualRoam = .4f;
 
-void AddPartsFile(ModelLibrary& library, std::string_view name) {
-    const std::string path = fmt::format("models/{}.txt", name);
-    for (const Block& block : library.Add(engine::ReadAsset(path), path))
-        block.heading.Fail("a file of models/ holds only colours and parts");
-}
-
 class RoomReader {
 public:
     explicit RoomReader(std::shared_ptr<const ModelLibrary> kit) : borrowed(std::make_shared<ModelLibrary>(kit)) {}
@@ -139,6 +133,12 @@ Furnishing AllOf(int variant) {
     Furnishing furnishing;
     furnishing.fill(variant);
     return furnishing;
+}
+
+void AddPartsFile(ModelLibrary& library, std::string_view name) {
+    const std::string path = fmt::format("models/{}.txt", name);
+    for (const Block& block : library.Add(engine::ReadAsset(path), path))
+        block.heading.Fail("a file of models/ holds only colours and parts");
 }
 
 std::shared_ptr<const ModelLibrary> LoadModelKit() {

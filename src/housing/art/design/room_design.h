@@ -44,6 +44,9 @@ struct RoomDesign {
 
 Furnishing AllOf(int variant);
 
+// Adds the colours and parts of models/NAME.txt.
+void AddPartsFile(engine::ModelLibrary& library, std::string_view name);
+
 // The palette and the parts that every room may use.
 std::shared_ptr<const engine::ModelLibrary> LoadModelKit();
 

@@ -1,5 +1,7 @@
 #include "housing/art/design/room_views.h"
 
+#include <algorithm>
+
 #include "engine/model/model_builder.h"
 
 namespace housing {
@@ -78,15 +80,25 @@ Model LookingUp(Model figure, float pitch) {
 Model SeatedAnimal(const AnimalDesign& animal) {
     Model seated;
     seated.Add(LookingUp(animal.figure, RoomCamera(1).pitch), SeatPlace(animal));
+    seated.SetTag(animalTag);
     return seated;
 }
 
-engine::Still RenderPieceThumbnail(const Model& piece, int size) {
-    return engine::RenderPortrait(piece, 30, 27, size);
+engine::StillScene PieceThumbnail(Model piece, int size) {
+    const engine::ModelCamera camera = engine::PortraitCamera(piece, 30, 27, size);
+    return {std::move(piece), {camera}};
 }
 
-engine::Still RenderAnimalPortrait(const Model& figure, int size) {
-    return engine::RenderPortrait(LookingUp(figure, portraitPitch), -10, portraitPitch, size);
+engine::StillScene AnimalPortrait(const Model& figure, int size) {
+    const Model posed = LookingUp(figure, portraitPitch);
+    return {posed, {engine::PortraitCamera(posed, -10, portraitPitch, size)}};
+}
+
+engine::StillScene RoomPortrait(const RoomDesign& room, const Furnishing& furnishing, engine::TimeOfDay time,
+                                float pixelsPerUnit) {
+    Model model = room.Furnished(furnishing);
+    if (std::ranges::count(furnishing, 0) == 0) model.Add(SeatedAnimal(room.animal));
+    return {std::move(model), {RoomCamera(pixelsPerUnit), time}};
 }
 
 } // namespace housing

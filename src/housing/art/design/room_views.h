@@ -9,6 +9,9 @@ namespace housing {
 // What a room's picture covers, in room units. Its middle is the middle of the room as the player sees it.
 inline constexpr engine::Vec2 roomFrame{9.6f, 10.4f};
 
+// The tag of a seated animal's shapes. A piece's is its slot's number plus one.
+inline constexpr int animalTag = furnitureSlotCount + 1;
+
 inline constexpr int accessoryCount = 7;
 inline constexpr int noAccessory = -1;
 
@@ -30,7 +33,11 @@ engine::Model LookingUp(engine::Model figure, float pitch);
 // The animal sitting still at its seat, for pictures in which it does not move.
 engine::Model SeatedAnimal(const AnimalDesign& animal);
 
-engine::Still RenderPieceThumbnail(const engine::Model& piece, int size);
-engine::Still RenderAnimalPortrait(const engine::Model& figure, int size);
+engine::StillScene PieceThumbnail(engine::Model piece, int size);
+engine::StillScene AnimalPortrait(const engine::Model& figure, int size);
+
+// The room with its animal sitting in it once every slot is furnished, as a picture to look at outside the game.
+engine::StillScene RoomPortrait(const RoomDesign& room, const Furnishing& furnishing, engine::TimeOfDay time,
+                                float pixelsPerUnit);
 
 } // namespace housing
