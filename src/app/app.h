@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
+#include "engine/storage/save_file.h"
 
 namespace app {
 
@@ -14,7 +15,8 @@ public:
 
     platform::Host host;
     engine::Audio audio;
-    engine::World world;
+    engine::SaveFile save;
+    engine::World world; // Last, so that its objects can still save and sound as they go.
 };
 
 } // namespace app

@@ -22,7 +22,7 @@ struct Options {
     bool debug = false;
     bool sound = false;
     bool pastTutorial = false; // A new save begins with the tutorial finished and the terms accepted.
-    std::string now;           // What the time server is taken to answer; it also puts the app on a virtual clock.
+    std::string now; // What the time server is taken to answer. In a sandbox it is also when the clock starts.
 };
 
 // The options that the game and the driver share.

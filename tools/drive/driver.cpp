@@ -11,6 +11,7 @@
 #include "drive/screen_reading.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "framework/debug/debug_commands.h"
 #include "framework/framework.h"
 #include "platform/http.h"
 #include "platform/window.h"
@@ -188,7 +189,8 @@ bool Driver::Shows(std::string_view text) const {
 }
 
 void Driver::Console(const std::string& line) {
-    throw DriveError("there is no console to run \"" + line + "\"");
+    if (options.scene.empty()) Await("the main scene", [] { return SceneHandler::Inst.Alive(); });
+    if (!QF::Debug::commands.Run(line)) throw DriveError(RecentLog().back().text);
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -91,7 +91,7 @@ public:
     std::vector<SeenText> Texts() const;
     bool Shows(std::string_view text) const;
 
-    // Fails when the console refuses the line.
+    // Waits for the start-up to end first. Fails when the console cannot read the line.
     void Console(const std::string& line);
 
     void Shot(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/content.h"
 #include "drive/script.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--now", options.now, "The time server's answer, such as 2027-01-05T10:00:00");
     commandLine.fallthrough()->require_subcommand(0, 1);
     CLI11_PARSE(commandLine, argc, argv);
+    if (options.scene == "list") return app::PrintToolScenes();
 
     try {
         drive::Driver driver(options);

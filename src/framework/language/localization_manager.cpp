@@ -6,7 +6,6 @@
 #include "global/global.h"
 
 namespace QF::Manager {
-namespace {
 
 using Orvane::Language::ILanguageCode;
 
@@ -18,8 +17,6 @@ std::string ChooseLanguage(const ILanguageCode& device) {
     if (language == "zh") return device.GetCountryCode() == "TW" ? "zh-TW" : "zh-CHS";
     return "en-US";
 }
-
-} // namespace
 
 void LocalizationMgr::SetLanguage() {
     GLOBAL::sLocale = platform::Host::Current().locale.EnglishName();

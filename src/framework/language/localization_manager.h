@@ -5,7 +5,14 @@
 
 #include "engine/scene/component.h"
 
+namespace Orvane::Language {
+class ILanguageCode;
+}
+
 namespace QF::Manager {
+
+// The supported language that suits the device best.
+std::string ChooseLanguage(const Orvane::Language::ILanguageCode& device);
 
 // Picks the language of the texts from the device's language and country.
 class LocalizationMgr : public engine::Component {

@@ -2,6 +2,7 @@
 #include "engine/render/shapes.h"
 #include "engine/render/view.h"
 #include "engine/scene/time.h"
+#include "framework/kit/palette.h"
 #include "framework/popup/popup_manager.h"
 #include "global/global.h"
 
@@ -27,11 +28,12 @@ private:
 
 PopupMgr& AddPopupMgr(engine::Object& screen) {
     engine::Object& root = screen.Child("Popups", engine::fillStage);
+    static_assert(popupDepth == kit::depth::popups);
     root.Add<engine::Canvas>(popupDepth);
     engine::Object& dim = root.Child("Dim", engine::fillStage);
     engine::Object& blocker = root.HiddenChild("Blocker", engine::fillStage);
     blocker.Add<engine::Touchable>();
-    dim.Add<engine::Fill>(engine::Rgb(0x2C1A54, 0.74f));
+    dim.Add<engine::Fill>(kit::dim);
     dim.Add<Dim>(blocker);
 
     PopupMgr& manager = root.Add<PopupMgr>();

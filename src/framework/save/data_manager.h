@@ -10,6 +10,7 @@ class DataMgr : public engine::Component {
 public:
     static inline engine::Ref<DataMgr> Inst;
 
+    static bool HasSave();
     // Reads the save, or begins a new game when there is none or its tutorial is unfinished. Sets GLOBAL::bLoadEnd.
     void LoadData(bool ignored = false);
     void LoadPushNoti();

@@ -62,11 +62,15 @@ void DataMgr::Start() {
     if (!bLoadEnd) LoadData();
 }
 
+bool DataMgr::HasSave() {
+    return engine::Saves().KeyExists(Saved::gameMarker);
+}
+
 void DataMgr::LoadData(bool) {
     LoadOption();
     Saved::bNewTuto.Load();
     Saved::iNewTutoIdx.Load();
-    if (engine::Saves().KeyExists(Saved::gameMarker) && !bNewTuto) {
+    if (HasSave() && !bNewTuto) {
         bFirst = false;
         std::apply([](const auto&... field) { (field.Load(), ...); }, Saved::progress);
         MendDependentRanges();

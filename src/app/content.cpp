@@ -1,0 +1,21 @@
+#include "app/content.h"
+
+#include <iostream>
+
+#include "engine/scene/scenes.h"
+#include "framework/framework.h"
+
+namespace app {
+
+void RegisterContent() {
+    SceneHandler::RegisterScreen(DEFINE::SCENE::NEW_LOBBY, [](engine::Object&) {});
+}
+
+int PrintToolScenes() {
+    engine::World world;
+    RegisterContent();
+    for (const std::string& name : world.GetScenes().Names()) std::cout << name << '\n';
+    return 0;
+}
+
+} // namespace app
