@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <locale>
 #include <nlohmann/json.hpp>
 
 #include "support/temp_folder.h"
@@ -38,6 +39,20 @@ TEST(Record, AWrittenFileIsShortAndReadsBackExactly) {
     EXPECT_EQ(ReadFile(file), "{\"name\": \"a \\\"b\\\"\", \"at\": [0.1, 0.33333334]}\n");
     EXPECT_EQ((*Record::FromFile(file))["at"].Point(), Vec2(0.1f, 1 / 3.f));
     EXPECT_FALSE(WriteRecordFile(file / "below_a_file.json", 1));
+}
+
+TEST(Record, ADecimalCommaChangesNoFile) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::string text = RecordText({1234.5f, 0.1, 12345});
+    const float read = Record::Parse(text, "").Items()[0].Float();
+    std::locale::global(before);
+    EXPECT_EQ(text, "[1234.5, 0.1, 12345]\n");
+    EXPECT_EQ(read, 1234.5f);
 }
 
 } // namespace

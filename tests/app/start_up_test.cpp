@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/app.h"
+#include "drive/driver.h"
+#include "engine/text/localization.h"
+#include "framework/framework.h"
+#include "framework/scenes/scene_manager.h"
+#include "framework/startup/logo.h"
+#include "framework/time/time_manager.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using DEFINE::SCENE;
+using drive::Driver;
+using QF::Manager::SceneMgr;
+using QF::Manager::TimeMgr;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+void AwaitMainScene(Driver& driver) {
+    driver.Await("the main scene", [] { return SceneHandler::Inst.Alive(); }, 1);
+}
+
+TEST(StartUp, TheLogoLeadsIntoTheMainSceneAndThenLeaves) {
+    for (const bool debug : {false, true}) {
+        Driver driver({.debug = debug});
+        driver.Step(4);
+        EXPECT_TRUE(driver.Shows("Burrowick"));
+        EXPECT_EQ(SceneMgr::Inst->CurrentProgress(), 0);
+        AwaitMainScene(driver);
+        EXPECT_EQ(std::pair(GLOBAL::PreviousSceneIdx, GLOBAL::CurrentSceneIdx), std::pair(SCENE::FIRST, SCENE::NEW_LOBBY));
+        driver.Wait(1.5f);
+        EXPECT_FALSE(engine::FindObject("TitlePicture"));
+        EXPECT_EQ(driver.CanPress("OnButtonClick"), debug);
+        EXPECT_EQ(engine::LoggedErrorCount(), 0);
+    }
+}
+
+TEST(StartUp, AHeldLogoWaitsAndASecondRequestStartsNoSecondLoad) {
+    Driver driver;
+    QF::Logo::Logo::held = true;
+    driver.Wait(1);
+    EXPECT_FALSE(SceneHandler::Inst);
+
+    SceneMgr::Inst->ChangeScene(SCENE::NEW_LOBBY);
+    SceneMgr::Inst->ChangeScene(SCENE::NEW_LOBBY);
+    AwaitMainScene(driver);
+    const engine::Ref<SceneHandler> first = SceneHandler::Inst;
+    driver.Wait(1);
+    EXPECT_TRUE(first);
+    EXPECT_EQ(GLOBAL::PreviousSceneIdx, SCENE::FIRST);
+}
+
+TEST(StartUp, TheLanguageFollowsTheDevice) {
+    const struct {
+        const char* device;
+        const char* texts;
+        const char* name;
+    } cases[] = {{"ja", "ja-JP", "Japanese"}, {"ko_KR.UTF-8", "ko-KR", "Korean"}, {"zh_TW", "zh-TW", "Chinese"},
+                 {"zh_HK", "zh-CHS", "Chinese"}, {"zh-CHS", "zh-CHS", "Chinese"}, {"fr_FR", "en-US", "French"}};
+    for (const auto& [device, texts, name] : cases) {
+        const Driver driver({.host = {.language = device}});
+        EXPECT_EQ(engine::languages[engine::CurrentLanguage()], texts) << device;
+        EXPECT_THAT(GLOBAL::sLocale, HasSubstr(name));
+    }
+}
+
+TEST(StartUp, TheTutorialIsSkippedOnlyForANewSaveAndTheTimeIsOnlyWhatWasGiven) {
+    const TempFolder data;
+    {
+        const Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_FALSE(TimeMgr::CanRewardBeenGiven());
+    }
+    const Driver driver({.host = {.dataFolder = data.path}, .pastTutorial = true, .now = "2027-01-05T10:00:00"});
+    EXPECT_TRUE(GLOBAL::bNewTuto);
+    EXPECT_EQ(TimeMgr::GetLaunchDateTime().Text(), "2027-01-05 10:00:00");
+}
+
+TEST(StartUp, WhatCannotStartSaysWhy) {
+    const TempFolder data;
+    const auto start = [](app::Options options) { return [options] { app::App app(options); }; };
+    const platform::HostOptions host{.dataFolder = data.path};
+    EXPECT_THAT(start({.host = host, .scene = "Nowhere"}), ThrowsMessage<std::exception>(HasSubstr("Nowhere")));
+    EXPECT_THAT(start({.host = host, .now = "tomorrow"}), ThrowsMessage<std::exception>(HasSubstr("--now")));
+    const engine::SaveFile otherCopy(data.path);
+    EXPECT_THAT(start({.host = host}), ThrowsMessage<std::exception>(HasSubstr("already running")));
+}
+
+TEST(Saving, ThePlayerIsToldOfADamagedSaveAndOfFailingWrites) {
+    const TempFolder data;
+    engine::ReplaceFile(data.path / "save.db", "garbage");
+    const auto obstacle = data.path / "save.db.new"; // Keeps the new file from being made.
+    std::filesystem::create_directories(obstacle / "inside");
+
+    Driver driver({.host = {.dataFolder = data.path}, .pastTutorial = true});
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Shows(engine::Localize("Save_Damaged")));
+    driver.Press("TouchSaveNotice");
+    driver.Console("coin 77");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Shows(engine::Localize("Save_Damaged")));
+    EXPECT_TRUE(driver.Shows(engine::Localize("Save_Failing")));
+
+    std::filesystem::remove_all(obstacle);
+    driver.Wait(3);
+    EXPECT_FALSE(driver.Shows(engine::Localize("Save_Failing")));
+    driver.Restart();
+    EXPECT_EQ(GLOBAL::lCoin, 77);
+}
+
+TEST(Saving, AKillKeepsTheActionsOfEndedFramesAndNothingOfTheFrameUnderWay) {
+    const TempFolder data;
+    const app::Options options{.host = {.dataFolder = data.path}, .pastTutorial = true};
+    const auto clearALevel = [](int game) {
+        GLOBAL::lCoin += 100;
+        DataMgr::Inst->SaveBalance();
+        GLOBAL::iGameLevel[game] = 1;
+        DataMgr::Inst->ClearGame();
+    };
+    const auto playAndDie = [&] {
+        Driver driver(options);
+        AwaitMainScene(driver);
+        clearALevel(0);
+        driver.Step();
+        clearALevel(1);
+        std::raise(SIGKILL);
+    };
+    const pid_t child = fork();
+    if (child == 0) playAndDie();
+    waitpid(child, nullptr, 0);
+
+    const Driver driver(options);
+    EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::iGameLevel[0], GLOBAL::iGameLevel[1]), std::tuple(100, 1, 0));
+}
+
+} // namespace
