@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/content.h"
 #include "app/second_copy.h"
+#include "engine/assets/assets.h"
 #include "platform/main_loop.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
 
     try {
         platform::Window window(platform::Window::Kind::Visible, "Burrowick", options.windowSize);
+        window.SetIcon(engine::ReadAsset("sprites/logo/icon.svg"));
         return Play(window, options);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

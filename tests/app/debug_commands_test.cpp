@@ -14,7 +14,9 @@ using drive::Driver;
 
 TEST(DebugCommands, WhatTheySetIsSaved) {
     Driver driver({.pastTutorial = true});
-    for (const char* line : {"coin 9007199254740993", "cash 2", "star 3", "hammer 4", "shuffle 5", "cleargame RB 110", "attcount 2", "achievement 6 3"}) driver.Console(line);
+    for (const char* line : {"coin 9007199254740993", "cash 2", "star 3", "hammer 4", "shuffle 5", "cleargame RB 110",
+                             "attcount 2", "achievement 6 3"})
+        driver.Console(line);
     driver.Restart();
     EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::lCash, GLOBAL::iNewStar), std::tuple(9007199254740993, 2, 3));
     EXPECT_EQ(std::tuple(scGlobal::iHammer, scGlobal::iShuffler, GLOBAL::iGameLevel[3]), std::tuple(4, 5, 110));
@@ -34,7 +36,8 @@ TEST(DebugCommands, GameStartsLevelLInEachGamesOwnNumbering) {
         {"game kw 50", SCENE::KNOTWHIRL, 50},
         {"game fmp 1", SCENE::FLUMPET, 0},
         {"game qz 8", SCENE::QUORZEL, 7, [] { return scGlobal::iSelectLevel == 8; }},
-        {"game PX 26", SCENE::PELLIMOR, 25, [] { return GLOBAL::iSelectLevel2 == 26 && GLOBAL::iSelectLevelZone2 == 1; }},
+        {"game PX 26", SCENE::PELLIMOR, 25,
+         [] { return GLOBAL::iSelectLevel2 == 26 && GLOBAL::iSelectLevelZone2 == 1; }},
     };
     for (const auto& [line, scene, selected, also] : cases) {
         Driver driver({.pastTutorial = true});
@@ -47,12 +50,14 @@ TEST(DebugCommands, GameStartsLevelLInEachGamesOwnNumbering) {
 TEST(DebugCommands, WhatIsOutOfRangeLogsAnErrorAndChangesNothing) {
     Driver driver({.pastTutorial = true});
     int errors = 0;
-    for (const char* line : {"game xx 1", "game rb 0", "game kw 51", "cleargame kw 51", "cleargame xx 1", "coin -1", "attcount 3", "achievement 8 1"}) {
+    for (const char* line : {"game xx 1", "game rb 0", "game kw 51", "cleargame kw 51", "cleargame xx 1", "coin -1",
+                             "attcount 3", "achievement 8 1"}) {
         driver.Console(line);
         EXPECT_EQ(engine::LoggedErrorCount(), ++errors) << line;
     }
     EXPECT_TRUE(GLOBAL::bTouch);
-    EXPECT_EQ(std::tuple(GLOBAL::CurrentSceneIdx, GLOBAL::iSelectLevel, GLOBAL::iGameLevel[5], GLOBAL::lCoin), std::tuple(SCENE::NEW_LOBBY, -1, 0, 0));
+    EXPECT_EQ(std::tuple(GLOBAL::CurrentSceneIdx, GLOBAL::iSelectLevel, GLOBAL::iGameLevel[5], GLOBAL::lCoin),
+              std::tuple(SCENE::NEW_LOBBY, -1, 0, 0));
     EXPECT_THROW(driver.Console("coin lots"), drive::DriveError);
 }
 

@@ -23,7 +23,8 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 void AwaitMainScene(Driver& driver) {
-    driver.Await("the main scene", [] { return SceneHandler::Inst.Alive(); }, 1);
+    driver.Await(
+        "the main scene", [] { return SceneHandler::Inst.Alive(); }, 1);
 }
 
 TEST(StartUp, TheLogoLeadsIntoTheMainSceneAndThenLeaves) {
@@ -33,7 +34,8 @@ TEST(StartUp, TheLogoLeadsIntoTheMainSceneAndThenLeaves) {
         EXPECT_TRUE(driver.Shows("Burrowick"));
         EXPECT_EQ(SceneMgr::Inst->CurrentProgress(), 0);
         AwaitMainScene(driver);
-        EXPECT_EQ(std::pair(GLOBAL::PreviousSceneIdx, GLOBAL::CurrentSceneIdx), std::pair(SCENE::FIRST, SCENE::NEW_LOBBY));
+        EXPECT_EQ(std::pair(GLOBAL::PreviousSceneIdx, GLOBAL::CurrentSceneIdx),
+                  std::pair(SCENE::FIRST, SCENE::NEW_LOBBY));
         driver.Wait(1.5f);
         EXPECT_FALSE(engine::FindObject("TitlePicture"));
         EXPECT_EQ(driver.CanPress("OnButtonClick"), debug);
@@ -61,8 +63,8 @@ TEST(StartUp, TheLanguageFollowsTheDevice) {
         const char* device;
         const char* texts;
         const char* name;
-    } cases[] = {{"ja", "ja-JP", "Japanese"}, {"ko_KR.UTF-8", "ko-KR", "Korean"}, {"zh_TW", "zh-TW", "Chinese"},
-                 {"zh_HK", "zh-CHS", "Chinese"}, {"zh-CHS", "zh-CHS", "Chinese"}, {"fr_FR", "en-US", "French"}};
+    } cases[] = {{"ja", "ja-JP", "Japanese"},    {"ko_KR.UTF-8", "ko-KR", "Korean"}, {"zh_TW", "zh-TW", "Chinese"},
+                 {"zh_HK", "zh-CHS", "Chinese"}, {"zh-CHS", "zh-CHS", "Chinese"},    {"fr_FR", "en-US", "French"}};
     for (const auto& [device, texts, name] : cases) {
         const Driver driver({.host = {.language = device}});
         EXPECT_EQ(engine::languages[engine::CurrentLanguage()], texts) << device;
