@@ -2,6 +2,7 @@
 
 #include "app/content.h"
 #include "app/debug_tools.h"
+#include "app/outside_services.h"
 #include "app/scenes.h"
 #include "app/service_declarations.h"
 #include "engine/scene/scenes.h"
@@ -63,6 +64,7 @@ void AddManagers(App& app, const Options& options) {
     LoadSave(options);
     managers.Add<AchievementMgr>();
     managers.Add<TimeMgr>(TimeSourceFor(options));
+    AddOutsideServices(managers);
     AddSaveNotices(managers, app.save);
 }
 

@@ -4,10 +4,12 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/framework.h"
+#include "popups/service_popups.h"
 
 namespace app {
 
 void RegisterContent() {
+    Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::NEW_LOBBY, [](engine::Object&) {});
 }
 

@@ -11,6 +11,7 @@
 #include "framework/scenes/scene_manager.h"
 #include "framework/time/time_manager.h"
 #include "global/housing_state.h"
+#include "platform/providers/ad_network.h"
 #include "services/consent/advertising_id.h"
 #include "services/services.h"
 
@@ -110,6 +111,7 @@ void AddAdvertisementCommands() {
         Orvane::AdId::GetAdId(
             [](const std::string& id, bool limited) { Log::Info("advertisingId: {0} / {1}", id, limited); });
     });
+    AddCommand("mediationtool", "", [] { Orvane::Manager::Get<platform::AdNetwork>()->ShowDebugger(); });
     AddCommand("rewardad", "", [] { scAdvertisementMgr::Inst->ShowAd(AdEventType::CommonReward); });
     AddCommand("interstitialad", "",
                [] { scAdvertisementMgr::Inst->ShowAd(AdEventType::CommonInterstitial, [](bool, auto*) {}); });

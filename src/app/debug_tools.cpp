@@ -8,6 +8,7 @@
 #include "framework/debug/debug_switch.h"
 #include "framework/kit/kit.h"
 #include "framework/layout/lifetime.h"
+#include "framework/locator/locator.h"
 #include "platform/device.h"
 #include "platform/providers/share_sheet.h"
 
@@ -32,7 +33,7 @@ void DebugTools::Awake() {
 
 void DebugTools::ShareLogs() {
     const std::string date = Now().Text();
-    platform::DesktopShareSheet().Share({
+    Orvane::Manager::Get<platform::ShareSheet>()->Share({
         .fileName = "Burrowick_Logs.txt",
         .fileBytes = LogText(),
         .subject = fmt::format("Burrowick Logs {0}", date),

@@ -7,6 +7,7 @@
 #include "framework/kit/pieces.h"
 #include "framework/startup/logo.h"
 #include "global/scene_names.h"
+#include "services/consent/privacy_popup.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,7 @@ void BuildFirstScene(Object& scene) {
     // Coming back from the main scene reads the save afresh.
     if (GLOBAL::PreviousSceneIdx != DEFINE::SCENE::FIRST) DataMgr::Inst->LoadData();
     scene.Add<QF::Logo::Logo>(QF::Logo::BuildTitlePicture(scene));
+    engine::Build(scene, "PrivacyConsent", Cobbleroot::GDPR::LayOutPrivacyPopup);
 }
 
 void BuildIntroScene(Object& scene) {

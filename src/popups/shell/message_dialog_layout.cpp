@@ -1,0 +1,18 @@
+#include "popups/shell/message_dialog.h"
+
+namespace Common::Popup {
+
+using namespace engine;
+using namespace kit;
+
+Object& MessageDialog(Object& root, const MessageDef& def) {
+    Object& panel = Dialog(root, {.title = Localize(def.title), .size = {620, 680}, .hue = def.hue});
+    Object& well = Well(panel, {.at = {0, 122}, .size = {528, 256}});
+    Icon(well, "ui/glow", {.size = {250, 250}});
+    Breathe(*Icon(well, def.picture, {.size = {250, 204}}).object, 0.02f);
+    Twinkles(well, {.size = {400, 180}}, 4);
+    Label(panel, Localize(def.text), {.at = {0, -88}, .size = {530, 130}});
+    return panel;
+}
+
+} // namespace Common::Popup

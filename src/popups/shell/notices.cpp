@@ -1,0 +1,26 @@
+#include "popups/shell/notices.h"
+
+#include "engine/scene/world.h"
+#include "framework/framework.h"
+
+namespace Common::Popup {
+
+void PopupQuit::TouchQuit() {
+    if (GLOBAL::bTouch) engine::World::Current().quitRequested = true;
+}
+
+void PopupATTRequest::OnShowPopup(const std::any& data) {
+    BasePopup::OnShowPopup(data);
+    if (const auto* record = std::any_cast<PopupData::PopupATTRequestData>(&data)) request = *record;
+}
+
+void PopupATTRequest::TouchClose() {
+    if (TryClose() && request.CloseCallback) request.CloseCallback();
+}
+
+void PopupATTRequest::TouchRequest() {
+    GLOBAL::bTouch = false;
+    SoundMgr::CLICK();
+}
+
+} // namespace Common::Popup
