@@ -112,6 +112,7 @@ void SaveFile::Connect() {
 }
 
 bool SaveFile::WriteChanges() {
+    if (scratch) return true;
     if (std::ranges::all_of(stores, [](const Store& store) { return store.changed.empty(); })) return true;
     try {
         if (!database) Connect();
@@ -151,6 +152,11 @@ Store& Saves() {
 
 Store& Preferences() {
     return Current().stores[1];
+}
+
+void UseScratchSave() {
+    Current().Commit();
+    Current().scratch = true;
 }
 
 void AfterCommit(std::function<void()> action) {

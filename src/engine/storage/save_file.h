@@ -42,6 +42,7 @@ public:
 private:
     friend Store& Saves();
     friend Store& Preferences();
+    friend void UseScratchSave();
     friend void AfterCommit(std::function<void()> action);
 
     void Read();
@@ -58,7 +59,11 @@ private:
     bool wasDamaged = false;
     bool damageInTheWay = false; // The damaged file could not be moved yet, and must not be written to.
     bool failing = false;
+    bool scratch = false;
     int framesToRetry = 0;
 };
+
+// For tools. The stores go on as they are, but nothing that is saved from now on reaches the disk.
+void UseScratchSave();
 
 } // namespace engine

@@ -58,7 +58,9 @@ Object& AddBridge(Object& parent, Line line, const BoardGeometry& geometry) {
     Object& bridge = parent.Child(LineName(line), {.at = geometry.MiddleOf(line)});
     bridge.order = layer::bridges;
     bridge.scale = {across < 0 ? -artScale : artScale, artScale, 1};
-    bridge.Add<engine::Sprite>(line.Diagonal() ? "chase/bridge_aslant" : across ? "chase/bridge_across" : "chase/bridge_along");
+    bridge.Add<engine::Sprite>(line.Diagonal() ? "chase/bridge_aslant"
+                               : across        ? "chase/bridge_across"
+                                               : "chase/bridge_along");
     return bridge;
 }
 

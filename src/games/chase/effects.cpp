@@ -13,8 +13,9 @@ void Play(engine::Object& board, engine::Vec3 at, engine::ParticleDef def) {
 } // namespace
 
 void Smoke(engine::Object& board, engine::Vec3 at) {
-    Play(board, at,
-         {.art = "chase/puff", .count = 8, .life = {0.35f, 0.55f}, .speed = {180, 330}, .drag = 5, .spin = {-120, 120}});
+    Play(
+        board, at,
+        {.art = "chase/puff", .count = 8, .life = {0.35f, 0.55f}, .speed = {180, 330}, .drag = 5, .spin = {-120, 120}});
 }
 
 void Sparkles(engine::Object& board, engine::Vec3 at) {

@@ -71,7 +71,7 @@ public:
     // The running level.
     std::optional<BoardPlan> _setupData; // Empty when the level could not be loaded.
     Phase gamePhase = Phase::INITIATING;
-    List<ChaserCellData> _levelCells; // Those that still stand.
+    List<ChaserCellData> _levelCells;      // Those that still stand.
     Ref<ChaserPlayerEntity> _playerEntity; // Null once a cannon has hit it.
     List<ChaserEntity> _enemyEntities;
     List<ChaserEntity> _warpEntities;

@@ -23,7 +23,8 @@ void LayOutSelector(Object& root, std::string_view art) {
 
     // Raised, so that it takes in whoever stands on the cell.
     auto& button = root.Child("Button", {.at = {0, 20}, .size = cellPitch}).Add<engine::Button>();
-    button.Bind("processClick:" + CellName(selection.linkedCell->id), selection, [&selection] { selection.processClick(); });
+    button.Bind("processClick:" + CellName(selection.linkedCell->id), selection,
+                [&selection] { selection.processClick(); });
     button.pressChanged.Connect(mark, [&mark](bool pressed) {
         if (pressed) QF::Manager::SoundMgr::SFX("tick");
         engine::KillTweens(mark);

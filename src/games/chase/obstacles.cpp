@@ -55,7 +55,9 @@ void ObsLock::Unlock() {
 // The cannon stands upright, so it has a drawing for each way in place of a turn.
 void ObsCannon::SetDirection(Direction way) {
     direction = way;
-    img->SetArt(way == Direction::UP ? "chase/cannon_up" : way == Direction::DOWN ? "chase/cannon_down" : "chase/cannon_side");
+    img->SetArt(way == Direction::UP     ? "chase/cannon_up"
+                : way == Direction::DOWN ? "chase/cannon_down"
+                                         : "chase/cannon_side");
     image->scale.x = way == Direction::LEFT ? -1 : 1;
 }
 

@@ -62,7 +62,8 @@ void LayOutCharacter(Object& root, ChaserEntity& piece, Character look, std::str
     Object& badge = *AddSprite(root, badgeArt, {-50, 72}).object;
     badge.order = layer::badges;
     badge.SetScale(artScale);
-    piece.moveCounterLabel = badge.Child("Moves", {.size = {40, 44}}).Add<engine::Text>("1", engine::TextStyle{.size = 32});
+    piece.moveCounterLabel =
+        badge.Child("Moves", {.size = {40, 44}}).Add<engine::Text>("1", engine::TextStyle{.size = 32});
 }
 
 void LayOutEnemy(Object& root, Character look) {
@@ -180,7 +181,8 @@ ChaserEntity& AddPiece(Object& board, const PieceRecord& record, Vec2 at) {
 void AddLineMark(Object& parent, Vec2 at, Direction direction) {
     const Vec2 ahead = engine::Direction(DegreesOf(direction));
     AddSprite(parent, "chase/cell_swept", at).object->SetScale(artScale);
-    AddSprite(parent, "chase/aim", at + floorMiddle - ahead * cellPitch / 2.f).object->rotation.z = DegreesOf(direction);
+    AddSprite(parent, "chase/aim", at + floorMiddle - ahead * cellPitch / 2.f).object->rotation.z =
+        DegreesOf(direction);
 }
 
 std::string KeyArt(int index) {

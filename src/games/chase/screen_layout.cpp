@@ -78,7 +78,8 @@ void LayOutScreen(Object& screen) {
     auto& control = screen.Add<ChaserGameControl>();
     AddScenery(screen);
     AddBoard(screen, control);
-    const games::Hud bar = games::AddHud(screen, control, {.counters = 3, .hue = kit::RibbonHue::Teal, .hasSkin = true});
+    const games::Hud bar =
+        games::AddHud(screen, control, {.counters = 3, .hue = kit::RibbonHue::Teal, .hasSkin = true});
     control.gUi = bar.root;
     control.hud = bar.root.Add<ChaseHud>();
     AddTopBar(bar, control);
