@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/content.h"
+#include "drive/rooms_job.h"
 #include "drive/script.h"
 
 int main(int argc, char** argv) {
@@ -12,10 +13,15 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--past-tutorial", options.pastTutorial, "A new save begins after the tutorial");
     commandLine.add_option("--now", options.now, "The time server's answer, such as 2027-01-05T10:00:00");
     commandLine.fallthrough()->require_subcommand(0, 1);
+    std::filesystem::path roomsFolder;
+    commandLine.add_subcommand("rooms", "Writes five pictures of every room")
+        ->add_option("DIR", roomsFolder)
+        ->required();
     CLI11_PARSE(commandLine, argc, argv);
     if (options.scene == "list") return app::PrintToolScenes();
 
     try {
+        if (!roomsFolder.empty()) return drive::WriteRoomPictures(roomsFolder) ? 0 : 1;
         drive::Driver driver(options);
         return drive::RunScript(driver, std::cin, std::cout) ? 0 : 1;
     } catch (const std::exception& error) {

@@ -11,26 +11,12 @@ using engine::TimeOfDay;
 using housing::RoomDesign;
 
 constexpr float sheetPixelsPerUnit = 47;
-constexpr std::array<glm::u8vec4, 3> skies{{{190, 229, 250, 255}, {185, 143, 196, 255}, {44, 47, 110, 255}}};
-
-Picture Blank(glm::ivec2 size, TimeOfDay time = TimeOfDay::Day) {
-    Picture picture(size.x, size.y);
-    std::fill_n(&PixelAt(picture, 0, 0), size.x * size.y, skies[static_cast<int>(time)]);
-    return picture;
-}
-
-Picture DrawRoom(const RoomDesign& room, const housing::Furnishing& furnishing, TimeOfDay time, float pixelsPerUnit) {
-    const engine::StillScene scene = housing::RoomPortrait(room, furnishing, time, pixelsPerUnit);
-    Picture picture = Blank(scene.def.camera.size, time);
-    Overlay(picture, RenderStill(scene), {});
-    return picture;
-}
 
 // The bare animal with the seven dressed ones round it.
 Picture DrawAnimal(const RoomDesign& room, const engine::ModelLibrary& kit, int cell) {
     constexpr std::array<glm::ivec2, housing::accessoryCount> places{
         {{3, 0}, {3, 1}, {3, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}};
-    Picture picture = Blank(glm::ivec2(4 * cell));
+    Picture picture = housing::PlainSky(glm::ivec2(4 * cell));
     Overlay(picture, RenderStill(housing::AnimalPortrait(room.animal.figure, 3 * cell)), {});
     for (int accessory = 0; accessory < housing::accessoryCount; ++accessory) {
         const engine::Model dressed = housing::DressedAnimal(room.animal, accessory, kit);
@@ -44,16 +30,16 @@ Picture DrawAnimal(const RoomDesign& room, const engine::ModelLibrary& kit, int 
 Picture DrawRoomSheet(const RoomDesign& room, const engine::ModelLibrary& kit) {
     const glm::ivec2 cell = housing::RoomCamera(sheetPixelsPerUnit).size;
     const int thumbnail = 3 * cell.x / housing::furnitureSlotCount;
-    Picture sheet = Blank({3 * cell.x, 2 * cell.y + 3 * thumbnail});
+    Picture sheet = housing::PlainSky({3 * cell.x, 2 * cell.y + 3 * thumbnail});
     for (int variant = 0; variant < housing::variantCount; ++variant) {
-        Overlay(sheet, DrawRoom(room, housing::AllOf(variant), TimeOfDay::Day, sheetPixelsPerUnit),
+        Overlay(sheet, RenderRoomOnSky(room, housing::AllOf(variant), TimeOfDay::Day, sheetPixelsPerUnit),
                 cell * glm::ivec2(variant % 3, variant / 3));
         for (int slot = 0; variant > 0 && slot < housing::furnitureSlotCount; ++slot) {
             Overlay(sheet, RenderStill(housing::PieceThumbnail(room.slots[slot].variants[variant], thumbnail)),
                     {slot * thumbnail, 2 * cell.y + (variant - 1) * thumbnail});
         }
     }
-    Overlay(sheet, DrawRoom(room, {1, 2, 3, 3, 2, 1, 2, 3, 1, 2}, TimeOfDay::Night, sheetPixelsPerUnit), cell);
+    Overlay(sheet, RenderRoomOnSky(room, {1, 2, 3, 3, 2, 1, 2, 3, 1, 2}, TimeOfDay::Night, sheetPixelsPerUnit), cell);
     Overlay(sheet, DrawAnimal(room, kit, cell.x / 4), {2 * cell.x, cell.y});
     return sheet;
 }
@@ -68,5 +54,5 @@ Picture DrawRoomView(const RoomDesign& room, const engine::ModelLibrary& kit, st
     housing::Furnishing furnishing;
     std::ranges::transform(view, furnishing.begin(),
                            [&](char letter) { return static_cast<int>(letters.find(letter)); });
-    return DrawRoom(room, furnishing, time, 100);
+    return RenderRoomOnSky(room, furnishing, time, 100);
 }

@@ -20,6 +20,7 @@ FigureMesh BakeFigure(const Model& figure, const Mat4& place, const Model& scene
     FigureMesh baked{.joints = figure.joints, .camera = camera, .toSun = lighting.ToSun()};
     baked.scenery = RenderDepth(BuildMesh(scenery, sceneryPixelsPerUnit, time), camera, Surfaces::BlockingLight);
 
+    baked.jointBounds.resize(figure.joints.size() + 1);
     std::vector<glm::uvec3> seeThrough;
     for (const Surface& surface : mesh.surfaces) {
         const Finish& finish = surface.finish;
@@ -37,6 +38,7 @@ FigureMesh BakeFigure(const Model& figure, const Mat4& place, const Model& scene
                                   glm::mix(bottom, top, height), openness, 0};
             const LitPoint sunlit{shaded.position, baked.toSun, shaded.albedo, openness, openness};
             const int joint = surface.joint < mostFigureJoints ? surface.joint : -1;
+            baked.jointBounds[joint + 1].Include(position);
             baked.vertices.push_back({position, normal, joint + 1.f, shade(shaded), shade(sunlit)});
         }
         std::vector<glm::uvec3>& list = finish.alpha < 1 ? seeThrough : baked.triangles;

@@ -21,6 +21,7 @@ struct FigureMesh {
     std::vector<Vertex> vertices;
     std::vector<glm::uvec3> triangles; // See-through ones last.
     std::vector<Joint> joints;
+    std::vector<Bounds> jointBounds; // Of the vertices with each value of `joint`.
     ModelCamera camera;
     Vec3 toSun{};
     DepthMap scenery; // What may hide the figure, as the camera sees it.

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float depthRange = 32; // Model units, centred on the origin.
+constexpr int margin = 4;        // Pixels cleared round the pose, since filtering reads a little past it.
 
 static_assert(mostFigureJoints + 1 == 40, "the size of `places` below");
 constexpr const char* vertexShader = R"(#version 300 es
@@ -24,7 +25,7 @@ layout(location = 4) in vec4 inSun;
 out vec4 color;
 void main() {
     mat4 place = places[int(joint)];
-    color = mix(inShade, inSun, smoothstep(-0.25, 1.1, dot(normalize(mat3(place) * normal), toSun)));
+    color = mix(inShade, inSun, smoothstep(-0.1, 1.15, dot(normalize(mat3(place) * normal), toSun)));
     gl_Position = toClip * (place * vec4(position, 1.0));
 })";
 
@@ -65,6 +66,7 @@ Picture PackDepths(const DepthMap& map) {
 
 Figure::Figure(const FigureMesh& mesh)
     : joints(mesh.joints),
+      jointBounds(mesh.jointBounds),
       camera(mesh.camera),
       picture(std::make_shared<RenderTarget>(camera.size.x, camera.size.y, true)),
       toSun(mesh.toSun),
@@ -91,11 +93,29 @@ Figure::~Figure() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
+Rect Figure::PixelsTaken(std::span<const Mat4> places) const {
+    const Mat4 view = camera.View();
+    Bounds seen;
+    for (std::size_t joint = 0; joint < jointBounds.size(); ++joint) {
+        const Bounds& box = jointBounds[joint];
+        const Mat4 toView = view * places[joint];
+        for (int corner = 0; corner < 8 && !box.Empty(); ++corner)
+            seen.Include(TransformPoint(toView, box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2)));
+    }
+    const auto toPixels = [&](Vec2 point) {
+        return glm::clamp((point - camera.Covered().min) * camera.pixelsPerUnit, Vec2(), Vec2(camera.size));
+    };
+    return seen.Empty() ? Rect() : Rect{glm::floor(toPixels(seen.min)), glm::ceil(toPixels(seen.max))};
+}
+
 void Figure::Pose(std::span<const Mat4> places) {
     if (!program) program = std::make_shared<Program>();
     const Mat4 toClip =
         Scaled({2.f / camera.Covered().Size(), -2 / depthRange}) * Moved({-camera.centre, 0}) * camera.View();
+    taken = PixelsTaken(places);
     picture->Bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(taken.min.x - margin, taken.min.y - margin, taken.Size().x + 2 * margin, taken.Size().y + 2 * margin);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const GLenum state : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glEnable(state);
@@ -110,6 +130,13 @@ void Figure::Pose(std::span<const Mat4> places) {
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+}
+
+void Figure::Draw(Painter& painter, const Rect& rect) const {
+    const Vec2 size = camera.size, low = taken.min / size, high = taken.max / size;
+    const Rect whole = painter.Snapped(rect, size / 2.f);
+    painter.DrawTexture(picture, {whole.min + low * whole.Size(), whole.min + high * whole.Size()}, white,
+                        {{low.x, high.y}, {high.x, low.y}});
 }
 
 std::size_t Figure::Bytes() const {

@@ -8,25 +8,36 @@ namespace {
 
 constexpr std::size_t keptTextureBytes = 16 << 20;
 constexpr float fadePerDraw = 1 / 8.f; // By draws rather than by time, which stands still while a photo waits.
-constexpr float draftScale = .6f;
+constexpr float mostPixels = 1800;
+constexpr int drawsToRest = 4;
 
 auto& pictures = Static(Commissions<Picture, Texture>(keptTextureBytes));
+int& patchCount = Static(0); // A patch fits only the picture below it, so none is used twice.
 
-Picture RenderDraft(StillScene scene) {
+// A picture of the scene's size in which only one part of the view is drawn.
+Picture RenderPatch(StillScene scene, const Rect& part) {
     ModelCamera& camera = scene.def.camera;
-    camera.pixelsPerUnit *= draftScale;
-    camera.size = glm::round(Vec2(camera.size) * draftScale);
+    Picture picture(camera.size.x, camera.size.y);
+    const Rect whole = camera.Covered(), inside = part.Intersection(whole);
+    if (inside.Empty()) return picture;
+    const glm::ivec2 low = (inside.min - whole.min) * camera.pixelsPerUnit;
+    const glm::ivec2 high = glm::ceil((inside.max - whole.min) * camera.pixelsPerUnit);
+    camera.centre = whole.min + Vec2(low + high) / (2 * camera.pixelsPerUnit);
+    camera.size = high - low;
     scene.def.samples = 2;
-    return RenderStill(scene);
+    Overlay(picture, RenderStill(scene), {low.x, picture.height - high.y});
+    return picture;
 }
 
 } // namespace
 
-int DetailPicker::Pick(Painter& painter, float wanted, std::span<const int> steps) {
-    const bool moving = glm::abs(wanted - std::exchange(lastWanted, wanted)) > .004f * wanted;
-    const int enough = *std::find_if(steps.begin(), steps.end() - 1, [&](int step) { return step >= wanted * .95f; });
-    if (picked == 0 || !moving) picked = enough;
-    if (picked != enough) painter.MarkIncomplete();
+int DetailPicker::Pick(Painter& painter, float width, float largestScale) {
+    const float density = glm::clamp(painter.PixelsPerUnit(), painter.Density(), painter.Density() * largestScale);
+    const float wanted = glm::clamp(width * density, 8.f, mostPixels);
+    restingDraws = glm::abs(wanted - std::exchange(lastWanted, wanted)) < .01f ? restingDraws + 1 : 0;
+    const int exact = static_cast<int>(wanted + .5f);
+    if (picked == 0 || restingDraws >= drawsToRest) picked = exact;
+    if (picked != exact) painter.MarkIncomplete();
     return picked;
 }
 
@@ -39,38 +50,39 @@ void LazyStill::Want(Order order) {
     const auto render = [makeScene = order.makeScene, folder = order.cacheFolder] {
         return RenderStillCached(makeScene(), folder);
     };
-    wanted = pictures.Place({order.subject, order.version, render, order.draftFirst});
-    draft = nullptr;
-    if (order.draftFirst && wanted->IsPending()) {
-        const auto renderDraft = [makeScene = order.makeScene] { return RenderDraft(makeScene()); };
-        draft = pictures.Place({order.subject, order.version + " draft", renderDraft, true});
+    wanted = pictures.Place({order.subject, order.version, render, order.changed.has_value()});
+    patch = nullptr;
+    if (order.changed && wanted->IsPending()) {
+        const auto renderPatch = [makeScene = order.makeScene, part = *order.changed] {
+            return RenderPatch(makeScene(), part);
+        };
+        patch = pictures.Place({order.subject + " patch", std::to_string(++patchCount), renderPatch, true});
     }
     if (!newSubject) return;
-    shown = wanted->shown ? wanted->shown : pictures.StandIn(order.subject);
-    fadingOut = nullptr;
-    fade = 1;
+    layers.clear();
+    if (auto atOnce = wanted->shown ? wanted->shown : pictures.StandIn(order.subject))
+        layers.push_back({atOnce, true, 1});
 }
 
-void LazyStill::Show(std::shared_ptr<Texture> texture) {
-    if (!texture || texture == shown) return;
-    // Part of the way through a fade, the newer picture takes over from the one that was coming in.
-    if (fade == 1) {
-        fadingOut = std::move(shown);
-        fade = 0;
-    }
-    shown = std::move(texture);
+void LazyStill::Show(std::shared_ptr<Texture> texture, bool whole) {
+    if (texture && (layers.empty() || layers.back().texture != texture)) layers.push_back({std::move(texture), whole});
 }
 
 void LazyStill::Draw(Painter& painter, const Rect& rect) {
     if (!wanted) return;
-    Show(pictures.Collect(wanted));
-    if (!wanted->IsPending()) draft = nullptr;
-    if (draft) Show(pictures.Collect(draft));
-    fade = glm::min(1.f, fade + fadePerDraw);
-    if (fade == 1) fadingOut = nullptr;
-    if (wanted->IsPending() || fade < 1) painter.MarkIncomplete();
-    if (fadingOut) painter.DrawTexture(fadingOut, rect);
-    if (shown) painter.DrawTexture(shown, rect, WithAlpha(white, fade));
+    Show(pictures.Collect(wanted), true);
+    if (!wanted->IsPending()) patch = nullptr;
+    if (patch) Show(pictures.Collect(patch), false);
+
+    for (Layer& layer : layers) layer.opacity = glm::min(1.f, layer.opacity + fadePerDraw);
+    const auto cover = std::find_if(layers.rbegin(), layers.rend(),
+                                    [](const Layer& layer) { return layer.whole && layer.opacity == 1; });
+    if (cover != layers.rend()) layers.erase(layers.begin(), cover.base() - 1);
+    for (const Layer& layer : layers) {
+        const Vec2 pixels(layer.texture->width, layer.texture->height);
+        painter.DrawTexture(layer.texture, painter.Snapped(rect, pixels), WithAlpha(white, layer.opacity));
+    }
+    if (wanted->IsPending() || (!layers.empty() && layers.back().opacity < 1)) painter.MarkIncomplete();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/model/still.h"
 #include "engine/render/commissions.h"
@@ -8,15 +9,16 @@
 
 namespace engine {
 
-// Picks one of a few resolutions for something whose size on screen changes. While that size is moving it keeps its
-// last pick, so that a zoom orders no pictures that it would only pass through.
+// Picks the resolution of a picture whose size on screen changes. Until that size has come to rest it keeps its last
+// pick, so that a zoom orders no pictures that it would only pass through.
 class DetailPicker {
 public:
-    // The first of the rising `steps` that is about enough, or the last.
-    int Pick(Painter& painter, float wanted, std::span<const int> steps);
+    // The pixels for a width in the object's units, taking the object to be scaled by between 1 and `largestScale`.
+    int Pick(Painter& painter, float width, float largestScale);
 
 private:
     float lastWanted = 0;
+    int restingDraws = 0;
     int picked = 0;
 };
 
@@ -28,7 +30,8 @@ public:
         std::string version;                   // Differs whenever the scene does.
         std::function<StillScene()> makeScene; // Runs on a worker.
         std::filesystem::path cacheFolder;
-        bool draftFirst = false; // For a large picture that answers a touch: a rough one is shown sooner.
+        // For a large picture that answers a touch: the part of the camera's view that changed is shown first.
+        std::optional<Rect> changed;
     };
 
     bool Wants(std::string_view subject, std::string_view version) const;
@@ -38,11 +41,16 @@ public:
 private:
     using Pictures = Commissions<Picture, Texture>;
 
-    void Show(std::shared_ptr<Texture> texture);
+    struct Layer {
+        std::shared_ptr<Texture> texture;
+        bool whole = true; // Otherwise a patch, clear but for the part that changed.
+        float opacity = 0;
+    };
 
-    std::shared_ptr<Pictures::Ticket> wanted, draft;
-    std::shared_ptr<Texture> shown, fadingOut;
-    float fade = 1;
+    void Show(std::shared_ptr<Texture> texture, bool whole);
+
+    std::shared_ptr<Pictures::Ticket> wanted, patch;
+    std::vector<Layer> layers; // The newest on top.
 };
 
 } // namespace engine

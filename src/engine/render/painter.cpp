@@ -33,6 +33,14 @@ float Painter::PixelsPerUnit() const {
     return glm::max(glm::distance(origin, ToPixel({1, 0, 0})), glm::distance(origin, ToPixel({0, 1, 0})));
 }
 
+Rect Painter::Snapped(const Rect& rect, Vec2 pixels) const {
+    const Vec2 corner = ToPixel(Vec3(rect.min, 0)), shown = ToPixel(Vec3(rect.max, 0)) - corner;
+    if (glm::distance(shown, pixels) > 2) return rect;
+    const Vec2 unitsPerPixel = rect.Size() / shown;
+    const Vec2 min = rect.min + (glm::round(corner + (shown - pixels) / 2.f) - corner) * unitsPerPixel;
+    return {min, min + pixels * unitsPerPixel};
+}
+
 // Whole octaves of the stage's density: what is laid out at its own size is sharp, and a tween needs few rasters.
 float Painter::RasterScale(float wanted) const {
     const float octaves = std::ceil(std::log2(glm::max(wanted / fit.density, 0.01f)) - 0.3f);

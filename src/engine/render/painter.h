@@ -56,6 +56,11 @@ public:
 
     // Window pixels to an object unit, at the object's origin.
     float PixelsPerUnit() const;
+    // Window pixels to a stage unit.
+    float Density() const { return fit.density; }
+    // The rectangle moved onto whole window pixels if it is upright and about that many of them, so that a picture of
+    // that size shows unblurred. Otherwise the rectangle as it is.
+    Rect Snapped(const Rect& rect, Vec2 pixels) const;
     // The nearest of the few scales, in window pixels to an art pixel, that rasters are made at.
     float RasterScale(float wanted) const;
     // Whether any of that rectangle would show.

@@ -25,7 +25,7 @@ auto& figures = engine::Static(engine::Commissions<engine::FigureMesh, engine::F
 // A soft patch, given as its middle and two half-axes.
 void DrawShadow(engine::Painter& painter, Vec2 middle, Vec2 across, Vec2 along, float strength) {
     constexpr std::uint32_t sides = 16;
-    constexpr engine::Color tint = engine::Rgb(0x4A2040);
+    constexpr engine::Color tint = engine::Rgb(0x5C2430);
     std::vector<engine::Corner> corners{{{middle, 0}, {}, engine::WithAlpha(tint, strength)}};
     std::vector<std::uint32_t> indices;
     for (std::uint32_t side = 0; side < sides; ++side) {
@@ -72,16 +72,16 @@ double AnimalFigure::PoseTime(bool small) const {
 }
 
 void AnimalFigure::Fetch(engine::Painter& painter, const Stage& stage) {
-    const int pixelsPerUnit = detail.Pick(painter, painter.PixelsPerUnit() * stage.scale, houseDetails);
+    const int width = detail.Pick(painter, stage.extent.x * stage.scale, largestRoomScale);
     const std::string subject = fmt::format("Animal {} {}", theme, stage.room ? "at home" : "alone");
-    const std::string version = fmt::format("{} {} {} {}", accessory, static_cast<int>(stage.time), pixelsPerUnit,
+    const std::string version = fmt::format("{} {} {} {}", accessory, static_cast<int>(stage.time), width,
                                             stage.room ? DigitsOf(*stage.room) : "");
     if (!wanted || wanted->version != version) {
-        const auto bake = [theme = theme, accessory = accessory, stage, pixelsPerUnit] {
+        const auto bake = [theme = theme, accessory = accessory, stage, width] {
             const RoomDesign& design = DesignOf(theme);
             engine::ModelCamera camera = stage.camera;
-            camera.pixelsPerUnit = 2.f * pixelsPerUnit;
-            camera.size = glm::round(stage.extent * camera.pixelsPerUnit);
+            camera.pixelsPerUnit = 2 * width / stage.extent.x;
+            camera.size = 2 * glm::ivec2(glm::round(stage.extent * camera.pixelsPerUnit / 2.f));
             return engine::BakeFigure(LookingUp(DressedAnimal(design.animal, accessory, *ModelKit()), camera.pitch),
                                       stage.place, stage.room ? design.Furnished(*stage.room) : engine::Model(), camera,
                                       stage.time);
@@ -100,18 +100,17 @@ void AnimalFigure::Draw(engine::Painter& painter) {
     if (!shown) return;
     const double time = PoseTime(painter.PixelsPerUnit() * stage.scale < smallPixelsPerUnit);
     const AnimalPose pose = PoseWhen(time);
-    if (time != posedTime || shown->picture->stamp != posedStamp) {
+    if (time != posedTime || shown->Stamp() != posedStamp) {
         shown->Pose(JointPlaces(pose, shown->joints, stage.place * BodyPlace(pose, shown->joints, stage.roam)));
         posedTime = time;
-        posedStamp = shown->picture->stamp;
+        posedStamp = shown->Stamp();
     }
     const Vec3 floor(pose.x * stage.roam, 0, pose.z * stage.roam + .1f);
     const float radius = 1.25f / (1 + .4f * pose.lift);
     const Vec2 middle = stage.Project(floor);
     DrawShadow(painter, middle, stage.Project(floor + Vec3(radius, 0, 0)) - middle,
                stage.Project(floor + Vec3(0, 0, radius)) - middle, .34f / (1 + pose.lift));
-    painter.DrawTexture(shown->picture, engine::Rect::Around(stage.at, shown->camera.Covered().Size() * stage.scale),
-                        engine::white, engine::Painter::wholeTarget);
+    shown->Draw(painter, engine::Rect::Around(stage.at, stage.extent * stage.scale));
 }
 
 RoomAnimal::RoomAnimal(RoomPicture& room) : AnimalFigure(room.theme), room(&room) {}
@@ -140,8 +139,8 @@ AnimalFigure::Stage RoomAnimal::CurrentStage() const {
 
 AnimalFigure::Stage PreviewAnimal::CurrentStage() const {
     constexpr float roam = .7f;
-    const Vec2 extent = figureReach + Vec2(2 * roam, 0), fit = object->Size() / extent;
-    return {.camera = {.yaw = -8, .pitch = 16, .centre = {0, figureMiddle}},
+    const Vec2 extent = figureReach + Vec2(2 * roam, .3f), fit = object->Size() / extent;
+    return {.camera = {.yaw = -8, .pitch = 16, .centre = {0, figureMiddle - .15f}},
             .extent = extent,
             .roam = roam,
             .scale = glm::min(fit.x, fit.y)};

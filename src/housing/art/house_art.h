@@ -14,9 +14,8 @@ inline constexpr float houseScale = 110 / 9.2f;
 // The light of every room, animal and outside wall.
 inline engine::TimeOfDay& houseTime = engine::Static(engine::TimeOfDay::Day);
 
-// The resolutions that the house is rendered at, in pixels to a unit of the models. The second and the fifth are the
-// overview and a zoomed room in a window of the design's size.
-inline constexpr std::array houseDetails{18, 26, 38, 54, 80, 120, 160};
+// A little more than a room is ever zoomed by.
+inline constexpr float largestRoomScale = 8;
 
 // Where finished pictures are kept between runs; empty when there is no such place.
 std::filesystem::path PictureCacheFolder();

@@ -9,24 +9,23 @@ namespace housing {
 namespace {
 
 constexpr engine::Rect exteriorFrame{{-176, -170}, {176, 262}};
-constexpr int mostExteriorDetail = 54; // It is only ever passed on the way into a room.
+constexpr float largestExteriorScale = 2.5f; // It is larger only on the way into a room.
 
 } // namespace
 
 EmptyRoomPicture::EmptyRoomPicture()
-    : HousePicture("empty_room", engine::Rect::Around({}, roomFrame * houseScale), {}, houseDetails.back()) {}
+    : HousePicture("empty_room", engine::Rect::Around({}, roomFrame * houseScale), {}, largestRoomScale) {}
 
 ExteriorPicture::ExteriorPicture(int page)
     : HousePicture(fmt::format("page{}", page), exteriorFrame, QF::Global::DEFINE::ROOM_POSITIONS[0],
-                   mostExteriorDetail) {}
+                   largestExteriorScale) {}
 
 void HousePicture::Draw(engine::Painter& painter) {
     if (!painter.Shows(frame)) return;
-    const int pixelsPerUnit =
-        glm::min(detail.Pick(painter, painter.PixelsPerUnit() * houseScale, houseDetails), mostDetail);
-    const std::string version = fmt::format("{} {}", static_cast<int>(houseTime), pixelsPerUnit);
+    const int width = detail.Pick(painter, frame.Size().x, largestScale);
+    const std::string version = fmt::format("{} {}", static_cast<int>(houseTime), width);
     if (!still.Wants(part, version)) {
-        engine::ModelCamera camera = RoomCamera(pixelsPerUnit);
+        engine::ModelCamera camera = RoomCamera(width / frame.Size().x * houseScale);
         camera.centre += (frame.Centre() - roomAt) / houseScale;
         camera.size = glm::round(frame.Size() / houseScale * camera.pixelsPerUnit);
         const auto makeScene = [part = part, camera, time = houseTime] {

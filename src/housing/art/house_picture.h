@@ -12,14 +12,14 @@ public:
 
 protected:
     // `frame` is what the picture covers, in the object's units; the middle of the part's room is at `roomAt`.
-    HousePicture(std::string part, engine::Rect frame, engine::Vec2 roomAt, int mostDetail)
-        : part(std::move(part)), frame(frame), roomAt(roomAt), mostDetail(mostDetail) {}
+    HousePicture(std::string part, engine::Rect frame, engine::Vec2 roomAt, float largestScale)
+        : part(std::move(part)), frame(frame), roomAt(roomAt), largestScale(largestScale) {}
 
 private:
     std::string part;
     engine::Rect frame;
     engine::Vec2 roomAt;
-    int mostDetail;
+    float largestScale;
     engine::DetailPicker detail;
     engine::LazyStill still;
 };

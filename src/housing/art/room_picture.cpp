@@ -10,7 +10,21 @@ namespace {
 
 using engine::Vec2;
 
-constexpr int slowDetail = 50; // From here on a picture takes too long to answer a touch.
+constexpr int slowWidth = 480;      // From this many pixels on, a whole picture takes too long to answer a touch.
+constexpr float shadowReach = .45f; // How far round a piece the picture plainly changes with it.
+
+// The part of the room camera's view in which two furnishings differ; nothing when they are alike.
+std::optional<engine::Rect> ChangedPart(const RoomDesign& room, const Furnishing& before, const Furnishing& after) {
+    engine::Model pieces;
+    for (int slot = 0; slot < furnitureSlotCount; ++slot) {
+        if (before[slot] == after[slot]) continue;
+        pieces.Add(room.Piece(slot, before[slot]));
+        pieces.Add(room.Piece(slot, after[slot]));
+    }
+    const engine::Bounds bounds = engine::BuildMesh(pieces, 1).BoundsIn(RoomCamera(1).View());
+    if (bounds.Empty()) return std::nullopt;
+    return engine::Rect{Vec2(bounds.min) - shadowReach, Vec2(bounds.max) + shadowReach};
+}
 
 } // namespace
 
@@ -49,16 +63,16 @@ Vec2 RoomPicture::TapPoint(int picked) const {
 void RoomPicture::Draw(engine::Painter& painter) {
     const engine::Rect rect = engine::Rect::Around({}, roomFrame * houseScale);
     if (!painter.Shows(rect)) return;
-    const int pixelsPerUnit = detail.Pick(painter, painter.PixelsPerUnit() * houseScale, houseDetails);
+    const int width = detail.Pick(painter, rect.Size().x, largestRoomScale);
     const std::string subject = fmt::format("Room {}", theme);
-    const std::string version =
-        fmt::format("{} {} {}", DigitsOf(furnishing), static_cast<int>(houseTime), pixelsPerUnit);
+    const std::string version = fmt::format("{} {} {}", DigitsOf(furnishing), static_cast<int>(houseTime), width);
     if (!still.Wants(subject, version)) {
-        const auto makeScene = [theme = theme, furnishing = furnishing, time = houseTime, pixelsPerUnit] {
-            return engine::StillScene{DesignOf(theme).Furnished(furnishing), {RoomCamera(pixelsPerUnit), time}};
+        const auto makeScene = [theme = theme, furnishing = furnishing, time = houseTime, width] {
+            return engine::StillScene{DesignOf(theme).Furnished(furnishing), {RoomCamera(width / roomFrame.x), time}};
         };
-        const bool changed = std::exchange(drawn, furnishing).value_or(furnishing) != furnishing;
-        still.Want({subject, version, makeScene, PictureCacheFolder(), changed && pixelsPerUnit >= slowDetail});
+        const Furnishing before = std::exchange(drawn, furnishing).value_or(furnishing);
+        const auto changed = width >= slowWidth ? ChangedPart(DesignOf(theme), before, furnishing) : std::nullopt;
+        still.Want({subject, version, makeScene, PictureCacheFolder(), changed});
     }
     still.Draw(painter, rect);
 }

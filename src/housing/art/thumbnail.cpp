@@ -10,7 +10,7 @@ namespace {
 
 namespace DEFINE = QF::Global::DEFINE;
 
-constexpr std::array thumbnailSizes{96, 128, 160, 200, 256, 340, 440, 580, 760};
+constexpr float largestScale = 3;
 
 ThumbnailMaker RoomMaker(int theme, int variant) {
     return [=](int size) {
@@ -58,7 +58,7 @@ void Thumbnail::Draw(engine::Painter& painter) {
     const float side = glm::min(object->Size().x, object->Size().y);
     const engine::Rect rect = engine::Rect::Around({}, {side, side});
     if (!maker || !painter.Shows(rect)) return;
-    const int size = detail.Pick(painter, side * painter.PixelsPerUnit(), thumbnailSizes);
+    const int size = detail.Pick(painter, side, largestScale);
     const std::string version = std::to_string(size);
     if (!still.Wants(path, version)) still.Want({path, version, std::bind(maker, size), PictureCacheFolder()});
     still.Draw(painter, rect);

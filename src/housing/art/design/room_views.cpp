@@ -94,11 +94,21 @@ engine::StillScene AnimalPortrait(const Model& figure, int size) {
     return {posed, {engine::PortraitCamera(posed, -10, portraitPitch, size)}};
 }
 
-engine::StillScene RoomPortrait(const RoomDesign& room, const Furnishing& furnishing, engine::TimeOfDay time,
+engine::Picture PlainSky(glm::ivec2 size, engine::TimeOfDay time) {
+    constexpr std::array<glm::u8vec4, 3> skies{{{190, 229, 250, 255}, {185, 143, 196, 255}, {44, 47, 110, 255}}};
+    engine::Picture picture(size.x, size.y);
+    std::fill_n(&PixelAt(picture, 0, 0), size.x * size.y, skies[static_cast<int>(time)]);
+    return picture;
+}
+
+engine::Picture RenderRoomOnSky(const RoomDesign& room, const Furnishing& furnishing, engine::TimeOfDay time,
                                 float pixelsPerUnit) {
     Model model = room.Furnished(furnishing);
     if (std::ranges::count(furnishing, 0) == 0) model.Add(SeatedAnimal(room.animal));
-    return {std::move(model), {RoomCamera(pixelsPerUnit), time}};
+    const engine::ModelCamera camera = RoomCamera(pixelsPerUnit);
+    engine::Picture picture = PlainSky(camera.size, time);
+    Overlay(picture, engine::RenderStill({std::move(model), {camera, time}}), {});
+    return picture;
 }
 
 } // namespace housing

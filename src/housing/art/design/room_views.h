@@ -36,8 +36,9 @@ engine::Model SeatedAnimal(const AnimalDesign& animal);
 engine::StillScene PieceThumbnail(engine::Model piece, int size);
 engine::StillScene AnimalPortrait(const engine::Model& figure, int size);
 
-// The room with its animal sitting in it once every slot is furnished, as a picture to look at outside the game.
-engine::StillScene RoomPortrait(const RoomDesign& room, const Furnishing& furnishing, engine::TimeOfDay time,
+// For looking at rooms outside the game: a plain sky, and a room on it with its animal once every slot is furnished.
+engine::Picture PlainSky(glm::ivec2 size, engine::TimeOfDay time = engine::TimeOfDay::Day);
+engine::Picture RenderRoomOnSky(const RoomDesign& room, const Furnishing& furnishing, engine::TimeOfDay time,
                                 float pixelsPerUnit);
 
 } // namespace housing

@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/model/figure_mesh.h"
+#include "engine/text/localization.h"
+#include "global/housing_tables.h"
+#include "housing/art/animal_motion.h"
+#include "housing/art/design/room_fit.h"
+#include "housing/art/design/room_views.h"
+#include "housing/art/room_catalogue.h"
+#include "housing/art/room_map.h"
+#include "housing/art/thumbnail.h"
+#include "support/temp_folder.h"
+
+namespace housing {
+namespace {
+
+namespace DEFINE = QF::Global::DEFINE;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Nine low blocks along the walls, and slot 0 in the middle of the floor, whose C is given.
+RoomDesign LoadRoom(std::string_view showpiece, std::string_view options = "") {
+    std::string text = "shell\n  walls\n  carpet\nanimal @ 5 0 5\n  body\nhead\n  ball 1 ginger\n";
+    for (int slot = 0; slot < furnitureSlotCount; ++slot) {
+        const float x = slot == 0  ? 3
+                        : slot < 6 ? slot * 1.1f
+                                   : .5f,
+                    z = slot == 0  ? 3
+                        : slot < 6 ? .5f
+                                   : (slot - 4) * 1.1f;
+        text += fmt::format("slot {} {} @ {} 0 {}\nA\n  box .6 .6 .6 red\nB\n  box .6 .6 .6 red\nC\n  {}\n", slot,
+                            slot == 0 ? options : "", x, z, slot == 0 ? showpiece : "box .6 .6 .6 red");
+    }
+    const TempFolder folder;
+    std::ofstream(folder.path / "room.txt") << text;
+    const engine::AssetOverlay overlay(folder.path);
+    return LoadRoomDesign("room.txt", ModelKit());
+}
+
+TEST(RoomFit, FindsEachKindOfFault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"box 1 1 1 red @ 0 .5 0", "room.txt:8: slot 0 C floats"},
+        {"box 7 .1 1 red", "slot 0 C goes through a wall"},
+        {"box .4 .5 5 red @ .3 0 -.4", "slot 0 C pokes through slot 3 B"},
+        {"box .5 .5 .5 red @ 1.4 0 1.6", "slot 0 C is within 0.88 of the animal's seat"},
+        {"box .5 2.5 .5 red @ 2.9 0 2.9", "of the animal"},
+        {"box 1.5 3 1.5 red @ -1 0 -1.2", "slot 1 A is too small or hidden to tap"},
+        {"ball .1 red", "slot 0 C is too small or hidden to tap"},
+    };
+    for (const auto& [showpiece, fault] : cases)
+        EXPECT_THAT(FindFitFaults(LoadRoom(showpiece)), testing::Contains(HasSubstr(fault))) << showpiece;
+    EXPECT_THAT(FindFitFaults(LoadRoom("box 1 1 1 red")), IsEmpty());
+    EXPECT_THAT(FindFitFaults(LoadRoom("box .4 .3 5 red @ .3 0 -.4", "with=3")), IsEmpty());
+}
+
+TEST(RoomDesign, AnIncompleteRoomIsRefused) {
+    EXPECT_THAT([] { LoadRoom(""); }, testing::ThrowsMessage<engine::DataError>(HasSubstr("slot 0 has no C")));
+    EXPECT_THAT([] { LoadRoom("ball 1 red\nball 1 red"); },
+                testing::ThrowsMessage<engine::DataError>(HasSubstr("room.txt:15: 'ball' is not a heading")));
+}
+
+class ShippedRoom : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedRoom, FitsAndCanBeTappedInAnyMix) {
+    const RoomDesign room = LoadRoomDesign(RoomFileOf(GetParam()), ModelKit());
+    EXPECT_THAT(FindFitFaults(room), IsEmpty());
+    EXPECT_LE(DressedAnimal(room.animal, 0, *ModelKit()).joints.size(), engine::mostFigureJoints);
+
+    const auto anchors = PlaceAnchors(room);
+    for (int a = 0; a < furnitureSlotCount; ++a) {
+        for (int b = 0; b < a; ++b) EXPECT_GE(glm::distance(anchors[a], anchors[b]), anchorSpacing) << a << " " << b;
+    }
+    const TapMap taps(room, AllOf(3), true);
+    for (int picked = 0; picked <= pickedAnimal; ++picked) {
+        const auto point = taps.PointOn(picked);
+        EXPECT_EQ(point ? taps.Pick(*point) : pickedNothing, picked);
+    }
+    EXPECT_EQ(taps.Pick(roomFrame / 2.f), pickedNothing);
+}
+
+TEST_P(ShippedRoom, HasItsNamesThumbnailsAndMotions) {
+    const int theme = GetParam();
+    const engine::TextTable& texts = engine::AllTexts();
+    std::vector<std::string> keys{DEFINE::THEME_NAME[theme], DEFINE::ANIMAL_NAME[theme]};
+    for (int variant = 0; variant < 3; ++variant) {
+        for (int slot = 0; slot < furnitureSlotCount; ++slot) {
+            keys.push_back(DEFINE::FURNITURE_NAME[theme][variant][slot]);
+            EXPECT_TRUE(FindThumbnail(fmt::format("{}{}_{:02}", DEFINE::THUMBNAIL_PATH[theme], "ABC"[variant], slot)));
+        }
+    }
+    std::set<std::string> names;
+    for (const std::string& key : keys) {
+        if (!texts.contains(key) && theme != 1 && RoomFileOf(theme) == RoomFileOf(1)) continue; // Not drawn yet.
+        ASSERT_TRUE(texts.contains(key)) << key;
+        EXPECT_TRUE(names.insert(texts.at(key)[0]).second) << key << " repeats a name";
+    }
+    for (const std::string& path :
+         {DEFINE::THUMBNAIL_PATH[theme] + "A", DEFINE::COLLECTION_THEME_PATH[theme],
+          DEFINE::ANIMAL_THUMBNAIL_PATH[theme], DEFINE::COLLECTION_ANIMAL_THUMBNAIL_PATH[theme]})
+        EXPECT_TRUE(FindThumbnail(path)) << path;
+    EXPECT_FALSE(FindThumbnail(DEFINE::THUMBNAIL_PATH[theme] + "D_10"));
+    for (int motion = 0; motion < DEFINE::MAX_MOTION; ++motion) {
+        EXPECT_TRUE(MotionNamed(DEFINE::MOTION_NAME[theme][motion]));
+        EXPECT_TRUE(MotionNamed(DEFINE::MOTION_NAME_PREVIEW[theme][motion]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ShippedRoom, testing::Range(0, int(DEFINE::MAX_THEME)));
+
+TEST(AnimalMotion, NoMotionJerksOrLeavesItsWalk) {
+    const std::vector<engine::Joint>& joints = DesignOf(1).animal.figure.joints;
+    for (int motion = 0; motion <= static_cast<int>(Motion::Swim); ++motion) {
+        std::vector<engine::Vec3> before;
+        for (int frame = 0; frame < 720; ++frame) {
+            const AnimalPose pose = PoseAt(Motion(motion), frame / 60.f, frame / 60.f);
+            ASSERT_LE(std::hypot(pose.x, pose.z), 1.001f);
+            std::vector<engine::Vec3> points;
+            for (const engine::Mat4& place : JointPlaces(pose, joints, BodyPlace(pose, joints, .6f)))
+                points.push_back(engine::TransformPoint(place, {.3f, 1.5f, .6f}));
+            for (std::size_t i = 0; i < before.size(); ++i)
+                ASSERT_LT(glm::distance(before[i], points[i]), .4f) << motion << " at " << frame;
+            before = points;
+        }
+    }
+}
+
+} // namespace
+} // namespace housing
