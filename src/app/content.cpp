@@ -4,12 +4,14 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/framework.h"
+#include "housing/shop/shop_screen.h"
 #include "popups/service_popups.h"
 
 namespace app {
 
 void RegisterContent() {
     Common::Popup::RegisterServicePopups();
+    SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
     SceneHandler::RegisterScreen(DEFINE::SCENE::NEW_LOBBY, [](engine::Object&) {});
 }
 

@@ -7,19 +7,20 @@ namespace {
 using namespace engine;
 using namespace kit;
 
-// A fan of as many boosters as the pack holds.
-void Fan(Object& row, const char* icon, int count) {
-    for (int i = 0; i < count; ++i) {
-        const float offset = i - (count - 1) / 2.f;
-        Icon(row, icon, {.at = {-176 + offset * 26, 6 - offset * offset * 3}, .size = {84, 84}}).object->rotation.z =
-            -offset * 8;
+// The larger packs show more of them.
+void Bundle(Object& row, const char* icon, int pack) {
+    Icon(row, "ui/glow", {.at = {-176, 4}, .size = {130, 130}});
+    const float side = 88 - 11 * pack;
+    for (int i = 0; i <= pack; ++i) {
+        const float offset = i - pack / 2.f;
+        Icon(row, icon, {.at = {-176 + offset * side * 0.84f, 4 + offset * 14}, .size = Vec2(side)});
     }
 }
 
 void PackRow(Object& panel, PopupShopItm& popup, const char* icon, int pack) {
     Object& row = Card(panel, {.at = {0, 78 - 146 * pack}, .size = {560, 136}});
     const int count = PopupShopItm::ITEM_CNT[pack];
-    Fan(row, icon, count);
+    Bundle(row, icon, pack);
     Label(row, fmt::format("×{}", count), {.at = {-16, 4}, .size = {100, 60}}, counterText);
     TextButton(row, std::to_string(PopupShopItm::ITEM_PRICE[pack]), {.at = {156, 3}, .size = {212, 96}},
                {.hue = Hue::Gold, .icon = "icons/cash"})

@@ -10,7 +10,7 @@ using namespace kit;
 void LayOutCashShop(Object& root) {
     auto& popup = root.Add<PopupShopCash>();
     Object& panel = Dialog(root, {.title = Localize("CashShopTitle"),
-                                  .size = {702, 770},
+                                  .size = {690, 770},
                                   .at = {0, -30},
                                   .hue = RibbonHue::Teal,
                                   .peeker = Peeker::Bear});

@@ -79,10 +79,10 @@ Object& Host(Object& parent, const Advert& advert, Vec2 at, float scale) {
 Object& AdCard(Object& cover, const Advert& advert) {
     Object& card = Dialog(cover, {.title = Localize(advert.title), .size = {664, 900}, .hue = advert.ribbon});
     card.Add<PopIn>();
-    Object& poster = *Icon(card, advert.poster, {.at = {0, 116}}).object;
+    Object& poster = *Icon(card, advert.poster, {.at = {0, 116}, .size = {584, 504}}).object;
     Breathe(Host(poster, advert, advert.hostOnPoster, 1.45f), 0.035f, 1.5f);
     Twinkles(poster, {.at = {0, 40}, .size = {480, 320}}, 5);
-    AdTag(poster, {66, 48}, anchor::bottomLeft);
+    AdTag(poster, {-66, 50}, anchor::bottomRight);
     Label(card, Localize(advert.slogan), {.at = {0, -196}, .size = {570, 92}}, bodyText.Sized(34));
     CloseButton(card).Bind("AdClose", *cover.Get<Cover>(), &Cover::Dismiss);
     return card;

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "drive/outside_services.h"
+#include "engine/scene/world.h"
+#include "framework/framework.h"
+#include "global/housing_state.h"
+
+namespace {
+
+class ShopScreen : public testing::Test {
+protected:
+    ShopScreen() { Enter(); }
+
+    void Enter() {
+        driver.Wait(2);
+        SceneHandler::SetScene(DEFINE::SCENE::SHOP);
+        driver.Wait(1);
+    }
+
+    drive::Driver driver{{.pastTutorial = true}};
+};
+
+TEST_F(ShopScreen, SellsAllSixProductsForGood) {
+    EXPECT_TRUE(engine::FindObject("BannerStrip"));
+    const auto total = GLOBAL::lCash + 10'700;
+    for (int product = 0; product < 6; ++product) {
+        driver.PressWhenReady(fmt::format("TouchBuyCredit:{}", product));
+        EXPECT_FALSE(GLOBAL::bTouch);
+        drive::ConfirmPurchase(driver);
+    }
+    for (int visit = 0; visit < 2; ++visit) {
+        driver.Wait(1);
+        EXPECT_TRUE(driver.Shows(Utils::formatNumber2(total)));
+        EXPECT_FALSE(driver.CanPress("TouchBuyCredit:0"));
+        EXPECT_FALSE(engine::FindObject("BannerStrip"));
+        driver.Restart();
+        Enter();
+    }
+    driver.Wait(100);
+    driver.Press("TouchGotoLobby");
+    EXPECT_FALSE(drive::AdCardShows());
+    EXPECT_EQ(engine::LoggedErrorCount(), 0);
+}
+
+TEST_F(ShopScreen, CancellingByButtonOrBackKeyChangesNothing) {
+    const auto before = GLOBAL::lCash;
+    driver.Press("TouchBuyCredit:3");
+    drive::CancelPurchase(driver);
+    driver.PressWhenReady("TouchBuyCredit:0");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows("This is a pretend store.\nNo money is charged."));
+    driver.Back();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Popup()) << "the back key belongs to the sheet";
+    EXPECT_TRUE(driver.CanPress("TouchBuyCredit:0") && GLOBAL::bTouch);
+    EXPECT_EQ(GLOBAL::lCash, before);
+    EXPECT_FALSE(GLOBAL::bAdFree);
+}
+
+TEST_F(ShopScreen, LeavingAfterNinetySecondsMeetsAnInterstitial) {
+    driver.Wait(90);
+    driver.Press("TouchGotoLobby");
+    EXPECT_EQ(GLOBAL::CurrentSceneIdx, DEFINE::SCENE::NEW_LOBBY);
+    EXPECT_TRUE(drive::CloseAdIfAny(driver));
+    EXPECT_TRUE(GLOBAL::bTouch);
+}
+
+TEST_F(ShopScreen, TheCostumePageLeadsToTheCollection) {
+    driver.Press("TouchCostume");
+    EXPECT_FALSE(driver.CanPress("TouchBuyCredit:1"));
+    driver.PressWhenReady("TouchBuyCostume:1");
+    EXPECT_EQ(GLOBAL::CurrentSceneIdx, DEFINE::SCENE::COLLECTION);
+    EXPECT_EQ(GLOBAL::iCollectionType, 1);
+}
+
+} // namespace
