@@ -86,9 +86,11 @@ TEST(DebugConsole, OpensOnADoubleTapRunsALineAndSharesTheLog) {
     driver.Wait(0.1f);
     EXPECT_EQ(GLOBAL::lCash, 12);
 
+    auto& started = driver.App().host.withheldCommands;
+    started.clear();
     driver.Press("ShareLogs");
-    ASSERT_EQ(driver.App().host.withheldCommands.size(), 1u);
-    const std::string log = engine::ReadFile(driver.App().host.withheldCommands[0].back()).value_or("");
+    ASSERT_EQ(started.size(), 1u);
+    const std::string log = engine::ReadFile(started[0].back()).value_or("");
     EXPECT_NE(log.find("> cash 12"), log.npos);
 }
 

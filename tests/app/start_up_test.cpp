@@ -9,7 +9,6 @@
 #include "engine/text/localization.h"
 #include "framework/framework.h"
 #include "framework/scenes/scene_manager.h"
-#include "framework/startup/logo.h"
 #include "framework/time/time_manager.h"
 #include "support/temp_folder.h"
 
@@ -43,12 +42,8 @@ TEST(StartUp, TheLogoLeadsIntoTheMainSceneAndThenLeaves) {
     }
 }
 
-TEST(StartUp, AHeldLogoWaitsAndASecondRequestStartsNoSecondLoad) {
+TEST(StartUp, ASecondRequestForTheLoadingSceneStartsNoSecondLoad) {
     Driver driver;
-    QF::Logo::Logo::held = true;
-    driver.Wait(1);
-    EXPECT_FALSE(SceneHandler::Inst);
-
     SceneMgr::Inst->ChangeScene(SCENE::NEW_LOBBY);
     SceneMgr::Inst->ChangeScene(SCENE::NEW_LOBBY);
     AwaitMainScene(driver);

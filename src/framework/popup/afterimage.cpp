@@ -47,8 +47,10 @@ void LeaveAfterimage(Object& popup) {
         child->SetParent(image);
     }
     image.Add<Afterimage>();
-    engine::TweenScale(image, image.scale * 0.85f, seconds).With(engine::Ease::InQuad).Unscaled();
-    engine::TweenFade(image, 0, seconds).Unscaled().OnComplete([&image] { image.Destroy(); });
+    engine::TweenScale(image, image.scale * 0.85f, seconds).Unscaled();
+    engine::TweenFade(image, 0, seconds).With(engine::Ease::InQuad).Unscaled().OnComplete([&image] {
+        image.Destroy();
+    });
 }
 
 } // namespace Common::Popup
