@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/framework.h"
+#include "housing/housing_screens.h"
 #include "housing/shop/shop_screen.h"
 #include "popups/service_popups.h"
 
@@ -12,7 +13,7 @@ namespace app {
 void RegisterContent() {
     Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
-    SceneHandler::RegisterScreen(DEFINE::SCENE::NEW_LOBBY, [](engine::Object&) {});
+    housing::RegisterHousing();
 }
 
 int PrintToolScenes() {

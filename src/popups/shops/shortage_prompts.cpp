@@ -1,6 +1,7 @@
 #include "popups/shops/shortage_prompts.h"
 
 #include "framework/framework.h"
+#include "housing/tutorial/tutorial.h"
 
 namespace Common::Popup {
 
@@ -15,7 +16,7 @@ void PopupNeedcoin2::OnShowPopup(const std::any& data) {
 
 void PopupNeedcoin2::TouchPlay() {
     if (!GLOBAL::bTouch) return;
-    if (GLOBAL::bNewTuto) return;
+    if (GLOBAL::bNewTuto) return void(Tuto::AdvanceAt({5, 13, 17}));
     PopupMgr::Inst->ShowPopup(DEFINE::POPUP::POPUP_GAME_NEW); // It waits for this one to close.
     TryClose();
 }

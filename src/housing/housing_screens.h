@@ -1,0 +1,8 @@
+#pragma once
+
+namespace housing {
+
+// Registers the templates of the lobby, collection and achievement screens, and of the rooms.
+void RegisterHousing();
+
+} // namespace housing
