@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/text.h"
+#include "popups/level/result_slide.h"
+
+namespace Orvane::Ads {
+class IAdvertisement;
+}
+
+namespace Common::Popup {
+
+// The end of a won level. Opening it advances and saves the progress; the reward is paid at the player's choice.
+class PopupLevelClear : public ResultSlide {
+public:
+    engine::Ref<engine::Text> _userCoinAmountText;
+    engine::Ref<engine::Text> _rewardCoinAmountText;
+    engine::Ref<engine::Text> _rewardAdCoinAmountText;
+    engine::Ref<engine::Object> _rewardAdButton;
+    engine::Ref<engine::Object> _homeButton;
+    engine::Ref<engine::Object> _normalCoinEffect;
+    engine::Ref<engine::Object> _rewardAdCoinEffect;
+    engine::Ref<engine::Object> _notReadyPopup;
+
+    void OnShowPopup(const std::any& data) override;
+    void TouchNext();
+    void TouchRewarded();
+    void TouchHome();
+    void TouchCloseNotReady();
+    void OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement* advertisement);
+    void AdFree() override;
+
+private:
+    void GrantNewClear();
+    bool ClaimChoice();
+    void Pay(int multiplier);
+    void ShowBalance();
+    engine::Routine GetCoin(bool rewardAd);
+    void GoNextLevel();
+
+    int _rewardCoin = 0;
+    bool paid = false;
+};
+
+void LayOutClearSlide(engine::Object& root);
+
+} // namespace Common::Popup

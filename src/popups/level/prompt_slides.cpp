@@ -1,0 +1,71 @@
+#include "popups/level/prompt_slides.h"
+
+#include "framework/framework.h"
+#include "framework/popup/input_gate.h"
+#include "games/common/level_controller.h"
+#include "popups/games/game_table.h"
+#include "services/ads/ad_front.h"
+
+namespace Common::Popup {
+
+void AbandonSlide::TouchClose() {
+    if (ClaimTouch()) PopupMgr::Inst->HidePopup();
+}
+
+bool AbandonSlide::Abandon(std::string_view reason) {
+    if (!ClaimTouch()) return false;
+    PopupMgr::Inst->HidePopup();
+    if (!scGlobal::bGameEnd) games::ReportLevelFail(movesUsed, reason);
+    return !scGlobal::bGameEnd;
+}
+
+void PopupRetry::OnShowPopup(const std::any& data) {
+    BasePopup::OnShowPopup(data);
+    if (const auto* record = std::any_cast<PopupRetryData>(&data)) movesUsed = record->MovedCount;
+}
+
+void PopupRetry::TouchRetry() {
+    if (Abandon("retry")) CurrentGame().calls.retry();
+}
+
+void PopupQuitthegame::OnShowPopup(const std::any& data) {
+    BasePopup::OnShowPopup(data);
+    if (const auto* record = std::any_cast<PopupQuitGameData>(&data)) movesUsed = record->MovedCount;
+}
+
+void PopupQuitthegame::TouchQuit() {
+    if (!Abandon("home") || !SceneHandler::Inst) return; // A tool scene has no lobby.
+    CurrentGame().calls.quit();
+    SceneHandler::SetScene(DEFINE::SCENE::NEW_LOBBY);
+}
+
+void PopupOutofMoves::TouchRetry() {
+    if (!GLOBAL::bTouch) return;
+    Ads::scAdvertisementMgr::Inst->ShowAd(Ads::AdEventType::CommonReward, *this,
+                                          std::bind_front(&PopupOutofMoves::OnRewardedAdResult, this));
+}
+
+void PopupOutofMoves::OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement*) {
+    if (success) RetryForReward();
+}
+
+// Closed first: the enemies move at once, and the banner of a loss must not be closed in this slide's place.
+void PopupOutofMoves::RetryForReward() {
+    PopupMgr::Inst->HidePopup();
+    CurrentGame().calls.addMoves();
+}
+
+void PopupOutofMoves::TouchHome() {
+    if (!ClaimTouch()) return;
+    CurrentGame().calls.giveUp();
+    PopupMgr::Inst->ShowPopup(DEFINE::POPUP::SLIDE_LEVEL_FAIL);
+    PopupMgr::Inst->HidePopup();
+}
+
+void PopupTutoRetry::TouchRetry() {
+    if (!ClaimTouch()) return;
+    PopupMgr::Inst->HidePopup();
+    quorzelCalls.start();
+}
+
+} // namespace Common::Popup

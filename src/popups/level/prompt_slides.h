@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/popup/base_popup.h"
+
+namespace Orvane::Ads {
+class IAdvertisement;
+}
+
+// The small slides that a running game opens over its board.
+namespace Common::Popup {
+
+// Asks before a running level is abandoned.
+class AbandonSlide : public BasePopup {
+public:
+    void TouchClose();
+
+protected:
+    // Closes the slide. True when the level was still running, and has now been reported as abandoned.
+    bool Abandon(std::string_view reason);
+
+    int movesUsed = 0;
+};
+
+class PopupRetry : public AbandonSlide {
+public:
+    void OnShowPopup(const std::any& data) override;
+    void TouchRetry();
+};
+
+class PopupQuitthegame : public AbandonSlide {
+public:
+    void OnShowPopup(const std::any& data) override;
+    void TouchQuit();
+};
+
+// Five more moves for a rewarded advertisement.
+class PopupOutofMoves : public BasePopup {
+public:
+    void TouchRetry();
+    void TouchHome();
+    void OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement* advertisement);
+    void RetryForReward();
+};
+
+// The match-3 tutorial's "once more".
+class PopupTutoRetry : public BasePopup {
+public:
+    void TouchRetry();
+};
+
+void LayOutRetrySlide(engine::Object& root);
+void LayOutQuitSlide(engine::Object& root);
+void LayOutOutOfMovesSlide(engine::Object& root);
+void LayOutTutorialRetrySlide(engine::Object& root);
+
+} // namespace Common::Popup

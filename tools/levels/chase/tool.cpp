@@ -1,0 +1,7 @@
+#include "levels/level_tool.h"
+
+namespace levels {
+
+const LevelTool pellimorTool{};
+
+} // namespace levels
