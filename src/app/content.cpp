@@ -6,11 +6,15 @@
 #include "framework/framework.h"
 #include "housing/housing_screens.h"
 #include "housing/shop/shop_screen.h"
+#include "games/pinsweep/screen_layout.h"
+#include "popups/level/level_popups.h"
 #include "popups/service_popups.h"
 
 namespace app {
 
 void RegisterContent() {
+    Common::Popup::RegisterLevelPopups();
+    SceneHandler::RegisterScreen(DEFINE::SCENE::RONDABEL, RB::Main::LayOutScreen);
     Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
     housing::RegisterHousing();

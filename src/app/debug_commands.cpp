@@ -12,6 +12,7 @@
 #include "framework/time/time_manager.h"
 #include "global/housing_state.h"
 #include "platform/providers/ad_network.h"
+#include "popups/games/game_table.h"
 #include "services/consent/advertising_id.h"
 #include "services/services.h"
 
@@ -32,11 +33,10 @@ void AddAmountCommand(const std::string& name, const char* key, T& value) {
 }
 
 // Logs an error and gives NONE for an unknown code, or a level that the game does not have.
-GAMETYPE CheckedGame(std::string code, int level, int lowestLevel) {
-    constexpr DEFINE::ByGame<std::string_view> codes{"fmp", "px", "qz", "rb", "gm", "kw"};
-    for (char& letter : code) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    const auto game = static_cast<GAMETYPE>(std::ranges::find(codes, code) - codes.begin());
-    if (!codes.Has(game)) {
+GAMETYPE CheckedGame(const std::string& code, int level, int lowestLevel) {
+    const auto* row = Common::Popup::FindGame(code);
+    const GAMETYPE game = row ? row->type : GAMETYPE::NONE;
+    if (!row) {
         Log::Error("There is no game \"{}\"", code);
     } else if (level < lowestLevel || level > DEFINE::MAX_LEVEL[game]) {
         Log::Error("The level should be from {} to {}", lowestLevel, DEFINE::MAX_LEVEL[game]);
@@ -51,12 +51,8 @@ void StartGame(const std::string& code, int level) {
     if (game == GAMETYPE::NONE) return;
     if (!SceneHandler::Inst) return Log::Error("Games start only from the main scene");
 
-    GLOBAL::gameType = game;
     PopupMgr::Inst->HidePopup();
-    GLOBAL::iSelectLevel = game == GAMETYPE::Rondabel || game == GAMETYPE::Knotwhirl ? level : level - 1;
-    GLOBAL::iSelectLevel2 = scGlobal::iSelectLevel = level;
-    GLOBAL::iSelectLevelZone2 = (level - 1) / DEFINE::MAX_LEVEL_PX;
-    SceneHandler::SetScene(DEFINE::GAME_SCENE[game]);
+    Common::Popup::EnterLevel(Common::Popup::RowOf(game), level - 1);
 }
 
 void ClearGame(const std::string& code, int level) {

@@ -4,6 +4,7 @@
 #include "app/service_declarations.h"
 #include "engine/scene/scenes.h"
 #include "framework/framework.h"
+#include "framework/top_bar/back_key.h"
 #include "framework/kit/pieces.h"
 #include "framework/startup/logo.h"
 #include "global/scene_names.h"
@@ -41,6 +42,7 @@ void BuildMainScene(Object& scene) {
     auto& reference = canvas.Add<Common::UI::CanvasReference>(*canvas.Get<engine::Canvas>());
     scene.Add<BW::SingleSceneManagerSystemComponent>(reference);
     canvas.Add<SceneHandler>();
+    scene.Add<QF::Manager::BackKeyMgr>();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/content.h"
 #include "drive/rooms_job.h"
 #include "drive/script.h"
+#include "drive/verify.h"
 
 int main(int argc, char** argv) {
     app::Options options{.debug = true};
@@ -17,11 +18,20 @@ int main(int argc, char** argv) {
     commandLine.add_subcommand("rooms", "Writes five pictures of every room")
         ->add_option("DIR", roomsFolder)
         ->required();
+
+    drive::VerifyRange range;
+    CLI::App* verify = commandLine.add_subcommand("verify", "Replay the stored solutions");
+    verify->add_option("GAME", range.game, "rb, gm, px, qz, fmp or kw; all of them if left out");
+    verify->add_option("FROM", range.from, "The first level")->check(CLI::PositiveNumber);
+    verify->add_option("TO", range.to, "The last level");
+    verify->add_option("--every", range.every, "Take only every Nth level")->check(CLI::Range(1, 1000));
+
     CLI11_PARSE(commandLine, argc, argv);
     if (options.scene == "list") return app::PrintToolScenes();
 
     try {
         if (!roomsFolder.empty()) return drive::WriteRoomPictures(roomsFolder) ? 0 : 1;
+        if (*verify) return drive::Verify(options, range, std::cout) ? 0 : 1;
         drive::Driver driver(options);
         return drive::RunScript(driver, std::cin, std::cout) ? 0 : 1;
     } catch (const std::exception& error) {

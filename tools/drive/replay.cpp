@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "drive/outside_services.h"
 #include "drive/players/players.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world.h"
@@ -73,6 +74,7 @@ void StartLevel(Driver& driver, std::string_view code, int level, std::uint64_t 
 void WinLevel(Driver& driver, std::string_view code, const std::string& input) {
     players.at(code)(driver, input);
     driver.Await("the clear slide", [&driver] { return driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR; }, longestEndSeconds);
+    CloseAdIfAny(driver);
     driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
 }
 

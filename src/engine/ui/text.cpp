@@ -7,11 +7,12 @@ namespace engine {
 namespace {
 
 constexpr float largestEmPixels = 320;
+constexpr float extraWeight = 0.009f; // Ems all round; the boldest cut of the typeface is still a little thin.
 
 const Patch& GlyphPatch(Atlas& atlas, const Glyph& glyph, int emPixels, int outlineHalfPixels) {
     const std::uint64_t key = MixHash(MixHash(2, glyph.face << 20 | glyph.index), emPixels << 12 | outlineHalfPixels);
     if (const Patch* patch = atlas.Find(key)) return *patch;
-    const auto [picture, bearing] = RasteriseGlyph(glyph, emPixels, outlineHalfPixels / 2.f);
+    const auto [picture, bearing] = RasteriseGlyph(glyph, emPixels, outlineHalfPixels / 2.f + extraWeight * emPixels);
     return atlas.Add(key, picture, bearing);
 }
 

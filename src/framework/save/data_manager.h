@@ -21,6 +21,8 @@ public:
     void SaveNoti();
     void SaveBalance();
     void ClearGame();
+    // A reward that is earned but not yet collected. If the app ends first, the next start pays it.
+    void SaveCoinsOwed(int coins);
     void FailGame();
     void SaveSkin();
     void SaveGameOpendShow();
@@ -46,6 +48,7 @@ public:
 
 private:
     void LoadOption();
+    void PayCoinsOwed();
     void DataInit();
 };
 

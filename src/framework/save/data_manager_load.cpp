@@ -75,6 +75,7 @@ void DataMgr::LoadData(bool) {
         std::apply([](const auto&... field) { (field.Load(), ...); }, Saved::progress);
         MendDependentRanges();
         SetGivens();
+        PayCoinsOwed();
     } else {
         DataInit();
     }
@@ -96,6 +97,14 @@ void DataMgr::LoadPushNoti() {
     Saved::bNotiSet.Load();
 }
 
+void DataMgr::PayCoinsOwed() {
+    const int owed = engine::Saves().LoadWithin(Saved::coinsOwed, 0, 0, DEFINE::REWARD_COINS_ON_CLEAR);
+    if (owed == 0) return;
+    lCoin += owed;
+    SaveBalance();
+    SaveCoinsOwed(0);
+}
+
 void DataMgr::DataInit() {
     std::apply([](const auto&... field) { (field.Reset(), ...); }, Saved::progress);
     SetGivens();
@@ -111,6 +120,7 @@ void DataMgr::DataInit() {
     iHousingHave.fill(1);
     iRoomIdx[0] = iFurnitureIdx[0] = 0;
     iPetIdx[0] = 10;
+    SaveCoinsOwed(0);
     SaveData();
 }
 

@@ -48,6 +48,10 @@ void DataMgr::ClearGame() {
     Save(iNewStar, lCoin, iPlayCnt, iPlayCnt2, iGameLevel, bCute);
 }
 
+void DataMgr::SaveCoinsOwed(int coins) {
+    engine::Saves().Save(coinsOwed, coins);
+}
+
 void DataMgr::FailGame() {
     Save(iPlayCnt, iPlayCnt2);
 }

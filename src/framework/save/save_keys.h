@@ -10,6 +10,7 @@
 namespace QF::Manager::Saved {
 
 inline constexpr const char* gameMarker = "GAMESAVEDATA";
+inline constexpr const char* coinsOwed = "iCoinsOwed";
 inline constexpr const char* optionsMarker = "OPTION_SAVE2";
 
 inline constexpr std::int64_t richest = std::numeric_limits<std::int64_t>::max() / 2;

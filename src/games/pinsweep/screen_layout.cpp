@@ -46,7 +46,7 @@ void AddHints(Object& hud, rbMain& game) {
 
 void LayOutScreen(Object& screen) {
     auto& game = screen.Add<rbMain>();
-    games::AddMascot(Backdrop(screen, "rondabel/backdrop"), "mascots/hedgehog", {-205, -640}, 190);
+    games::AddMascot(Backdrop(screen, "rondabel/backdrop"), "mascots/hedgehog", {-205, -612}, 176);
     AddBoard(screen, game);
 
     const games::Hud hud = games::AddHud(screen, game);
@@ -56,7 +56,7 @@ void LayOutScreen(Object& screen) {
     game.objectiveSetter->objectiveText = games::AddCounter(hud, 0, 1, "rondabel/pin", Localize("Rondabel_PinsLeft"));
     AddHints(hud.root, game);
 
-    game.gClearEff = Confetti(Layer(screen, "ClearEffect", depth::overlay), {.at = {0, -60}});
+    game.gClearEff = Confetti(Layer(screen, "ClearEffect", depth::overlay), {.at = {0, 330}});
 }
 
 } // namespace RB::Main
