@@ -4,9 +4,9 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/framework.h"
+#include "games/pinsweep/screen_layout.h"
 #include "housing/housing_screens.h"
 #include "housing/shop/shop_screen.h"
-#include "games/pinsweep/screen_layout.h"
 #include "popups/level/level_popups.h"
 #include "popups/service_popups.h"
 

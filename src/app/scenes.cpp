@@ -4,9 +4,9 @@
 #include "app/service_declarations.h"
 #include "engine/scene/scenes.h"
 #include "framework/framework.h"
-#include "framework/top_bar/back_key.h"
 #include "framework/kit/pieces.h"
 #include "framework/startup/logo.h"
+#include "framework/top_bar/back_key.h"
 #include "global/scene_names.h"
 #include "services/consent/privacy_popup.h"
 

@@ -73,7 +73,8 @@ void StartLevel(Driver& driver, std::string_view code, int level, std::uint64_t 
 
 void WinLevel(Driver& driver, std::string_view code, const std::string& input) {
     players.at(code)(driver, input);
-    driver.Await("the clear slide", [&driver] { return driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR; }, longestEndSeconds);
+    driver.Await(
+        "the clear slide", [&driver] { return driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR; }, longestEndSeconds);
     CloseAdIfAny(driver);
     driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
 }

@@ -77,7 +77,8 @@ std::vector<LevelReport> Reports(std::string_view code, int from, int to) {
     const LevelTool& tool = ToolFor(code);
     drive::Solutions solutions = drive::LoadSolutions(Game(code).code);
     std::vector<LevelReport> reports;
-    for (const json& answer : ForLevels(from, to, [&](int level) -> json { return tool.report(level, solutions[level]); })) {
+    for (const json& answer :
+         ForLevels(from, to, [&](int level) -> json { return tool.report(level, solutions[level]); })) {
         if (answer.contains("error")) throw DriveError(answer["error"].get<std::string>());
         reports.push_back(answer);
     }
@@ -87,8 +88,11 @@ std::vector<LevelReport> Reports(std::string_view code, int from, int to) {
 void PrintReports(std::string_view code, int from, int to, std::ostream& out) {
     using Line = nlohmann::ordered_json;
     for (int level = from; const LevelReport& report : Reports(code, from, to)) {
-        out << Line{{"level", level++}, {"difficulty", report.difficulty}, {"features", report.features},
-                    {"record", Line::parse(report.record)}} << '\n';
+        out << Line{{"level", level++},
+                    {"difficulty", report.difficulty},
+                    {"features", report.features},
+                    {"record", Line::parse(report.record)}}
+            << '\n';
     }
 }
 

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     CLI::App* make = commandLine.add_subcommand("make", "Write the level files and their solutions");
     CLI::App* report = commandLine.add_subcommand("report", "Print a line of JSON for each level");
     CLI::App* pictures = commandLine.add_subcommand("pictures", "Draw the curve and the contact sheet for the docs");
-    for (CLI::App* job : {make, report, pictures}) job->add_option("GAME", game, "rb, gm, px, qz, fmp or kw")->required();
+    for (CLI::App* job : {make, report, pictures})
+        job->add_option("GAME", game, "rb, gm, px, qz, fmp or kw")->required();
     for (CLI::App* job : {make, report}) {
         job->add_option("FROM", from, "The first level")->check(CLI::PositiveNumber);
         job->add_option("TO", to, "The last level");

@@ -19,11 +19,13 @@ std::string CurveSvg(const std::vector<LevelReport>& reports) {
     constexpr double left = 50, top = 16, width = 880, height = 200;
     const double highest = std::ranges::max(reports, {}, &LevelReport::difficulty).difficulty;
     const double pitch = width / reports.size();
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 950 250" font-family="sans-serif" font-size="14">
+    std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 950 250" font-family="sans-serif" font-size="14">
 <rect width="950" height="250" rx="16" fill="#FFF6E5"/>
 )";
     const auto label = [&svg](double x, double y, const std::string& text) {
-        svg += fmt::format("<text x=\"{:.0f}\" y=\"{:.0f}\" text-anchor=\"end\" fill=\"#5B4236\">{}</text>\n", x, y, text);
+        svg +=
+            fmt::format("<text x=\"{:.0f}\" y=\"{:.0f}\" text-anchor=\"end\" fill=\"#5B4236\">{}</text>\n", x, y, text);
     };
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const double bar = std::max(1.0, height * reports[i].difficulty / highest);
@@ -59,7 +61,8 @@ Picture ContactSheet(std::string_view code) {
 
 void DrawPictures(std::string_view code) {
     const auto stem = drive::SourceFolder() / "docs/images/levels" / code;
-    const bool curveWritten = engine::ReplaceFile(stem.string() + "-curve.svg", CurveSvg(Reports(code, 1, LevelCount(code))));
+    const bool curveWritten =
+        engine::ReplaceFile(stem.string() + "-curve.svg", CurveSvg(Reports(code, 1, LevelCount(code))));
     const Picture sheet = ContactSheet(code);
     const std::string sheetFile = stem.string() + "-boards.jpg";
     if (!curveWritten || !stbi_write_jpg(sheetFile.c_str(), sheet.width, sheet.height, 4, sheet.rgba.data(), 70)) {

@@ -59,7 +59,8 @@ Hud AddHud(Object& screen, LevelController& controller, const HudDef& def) {
     if (def.hasSkin) AddSkinButton(root);
 
     const float width = panelWidths[def.counters - 1];
-    Object& panel = *Icon(root, "ui/panel_top_bar", {.at = {0, -154}, .size = {width, 146}, .anchor = anchor::top}).object;
+    Object& panel =
+        *Icon(root, "ui/panel_top_bar", {.at = {0, -154}, .size = {width, 146}, .anchor = anchor::top}).object;
     Object& shelf = panel.Child("Shelf", {.at = {0, -12}, .size = {width - 44, 92}});
     const bool teal = def.hue == RibbonHue::Teal;
     Object& ribbon = *Icon(panel, teal ? "ui/ribbon_level_teal" : "ui/ribbon_level_coral", {.at = {0, 83}}).object;
@@ -78,7 +79,8 @@ Hud AddHud(Object& screen, LevelController& controller, const HudDef& def) {
 Text& AddCounter(const Hud& hud, int index, int count, std::string_view icon, std::string caption) {
     const Vec2 room = hud.shelf.Size();
     const float width = (room.x - counterGap * (count - 1)) / count;
-    Object& well = Well(hud.shelf, {.at = {(index - (count - 1) / 2.f) * (width + counterGap), 0}, .size = {width, room.y}});
+    Object& well =
+        Well(hud.shelf, {.at = {(index - (count - 1) / 2.f) * (width + counterGap), 0}, .size = {width, room.y}});
     // A narrow well has its caption under both the icon and the number.
     const bool narrow = width < 170;
     const float iconSide = narrow ? 50 : 70, iconEnd = (narrow ? 10 : 18) + iconSide, textX = iconEnd / 2 - 4;

@@ -13,10 +13,10 @@ struct HudDef {
 };
 
 struct Hud {
-    engine::Object& root;   // A canvas with everything but the notices; a game hides it when a level ends.
-    engine::Object& shelf;  // The room for counters inside the top panel, 92 high.
+    engine::Object& root;  // A canvas with everything but the notices; a game hides it when a level ends.
+    engine::Object& shelf; // The room for counters inside the top panel, 92 high.
     engine::Text& level;
-    float bottomRowY;       // From the stage's bottom to the middle of the skip button.
+    float bottomRowY; // From the stage's bottom to the middle of the skip button.
 };
 
 // The top bar, the skip button and the two notices of a game screen, bound to its controller.

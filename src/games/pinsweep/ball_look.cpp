@@ -46,7 +46,8 @@ void BallLook::DrawTrail(Painter& painter) const {
 void BallLook::DrawPaw(Painter& painter) const {
     const Vec2 turn = Direction(roll), axis = StepOf(ball->iDir);
     const Vec2 squashed = glm::mix(Vec2(1), Vec2(turn.x), glm::abs(axis)) * glm::mix(0.7f, 1.f, turn.x);
-    painter.DrawArt(paw, Rect::Around(middle + axis * turn.y * radius * 0.8f, squashed * 0.56f), WithAlpha(white, turn.x));
+    painter.DrawArt(paw, Rect::Around(middle + axis * turn.y * radius * 0.8f, squashed * 0.56f),
+                    WithAlpha(white, turn.x));
 }
 
 } // namespace RB::Main

@@ -42,8 +42,9 @@ void CheckPlayable(const LevelProfileRb& profile, const Record& record) {
 } // namespace
 
 nlohmann::ordered_json LevelProfileRbRecordAdapter::Write(const LevelProfileRb& profile) {
-    return {{"levelID", profile.levelID},   {"level", profile.level}, {"width", profile.width}, {"height", profile.height},
-            {"pinCount", profile.pinCount}, {"slot", profile.slot},   {"block", profile.block}};
+    return {{"levelID", profile.levelID}, {"level", profile.level},       {"width", profile.width},
+            {"height", profile.height},   {"pinCount", profile.pinCount}, {"slot", profile.slot},
+            {"block", profile.block}};
 }
 
 LevelProfileRb LevelProfileRbRecordAdapter::Read(const Record& record) {

@@ -121,7 +121,11 @@ Object& AddClashEffect(Object& board, Vec2 at) {
 
 Object& AddPinHitEffect(Object& board, Vec2 at) {
     Object& sparks = Burst(board, {at, -0.5f},
-                           {.art = "ui/sparkle", .count = 4, .life = {0.3f, 0.5f}, .speed = {200, 420}, .drag = 4,
+                           {.art = "ui/sparkle",
+                            .count = 4,
+                            .life = {0.3f, 0.5f},
+                            .speed = {200, 420},
+                            .drag = 4,
                             .colors = {white, Rgb(0xFFE066)}});
     sparks.order = effectOrder;
     return sparks;

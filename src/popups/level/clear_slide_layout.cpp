@@ -58,21 +58,23 @@ void AddTripleButton(Object& panel, PopupLevelClear& slide) {
                                 {.hue = Hue::Gold, .icon = "icons/video"})
                          .Bind("TouchRewarded", slide, &PopupLevelClear::TouchRewarded);
     Icon(Face(triple), "icons/coin", {.at = {-66, 0}, .size = {68, 68}});
-    slide._rewardAdCoinAmountText = Label(Face(triple), "+0", {.at = {76, 2}, .size = {200, 66}},
-                                          ButtonText(Hue::Gold, 54).Aligned(Align::Left));
+    slide._rewardAdCoinAmountText =
+        Label(Face(triple), "+0", {.at = {76, 2}, .size = {200, 66}}, ButtonText(Hue::Gold, 54).Aligned(Align::Left));
     Breathe(*Badge(*triple.object, "×3", {.at = {-22, -12}, .anchor = anchor::topRight}, "ui/badge_multiplier")
-                 .object->Parent(), 0.04f, 1.2f);
+                 .object->Parent(),
+            0.04f, 1.2f);
     slide._rewardAdButton = triple.object;
 }
 
 void AddChoices(Object& panel, PopupLevelClear& slide) {
     AddTripleButton(panel, slide);
-    slide._homeButton =
-        IconButton(panel, "icons/home_white", {.at = {-214, 94}, .size = {112, 110}, .anchor = anchor::bottom}, Hue::Sky)
-            .Bind("TouchHome", slide, &PopupLevelClear::TouchHome)
-            .object;
-    Button& next = TextButton(panel, Localize("Clear_Next"), {.at = {65, 94}, .size = {410, 110}, .anchor = anchor::bottom})
-                       .Bind("TouchNext", slide, &PopupLevelClear::TouchNext);
+    slide._homeButton = IconButton(panel, "icons/home_white",
+                                   {.at = {-214, 94}, .size = {112, 110}, .anchor = anchor::bottom}, Hue::Sky)
+                            .Bind("TouchHome", slide, &PopupLevelClear::TouchHome)
+                            .object;
+    Button& next =
+        TextButton(panel, Localize("Clear_Next"), {.at = {65, 94}, .size = {410, 110}, .anchor = anchor::bottom})
+            .Bind("TouchNext", slide, &PopupLevelClear::TouchNext);
     Icon(Face(next), "icons/play", {.at = {-60, 0}, .size = {36, 40}, .anchor = anchor::right});
     panel.Add<CloseRanks>(slide, *next.object);
 }

@@ -18,8 +18,8 @@ void LayOutFailSlide(Object& root) {
     constexpr float ribbonY = 170;
     auto& slide = root.Add<PopupLevelFail>();
     Breathe(AddResultMascot(root, ribbonY));
-    Object& panel = Dialog(root, {.title = Localize("Fail_Title"), .size = {620, 470}, .at = {0, ribbonY - 235},
-                                  .hue = RibbonHue::Sky});
+    Object& panel = Dialog(
+        root, {.title = Localize("Fail_Title"), .size = {620, 470}, .at = {0, ribbonY - 235}, .hue = RibbonHue::Sky});
     Object& well = Well(panel, {.at = {0, 44}, .size = {540, 200}});
     if (const auto addContent = CurrentGame().calls.addFailContent) slide.content = addContent(well);
     IconButton(panel, "icons/home_white", {.at = {-214, -140}, .size = {112, 110}}, Hue::Sky)

@@ -23,7 +23,8 @@ void LayOutClearBanner(Object& root) {
     Icon(root, "ui/glow", {.at = {0, 110}, .size = {620, 620}}).color.a = 0.6f;
     for (const int side : {-1, 1, 0}) {
         const float size = side == 0 ? 190 : 140;
-        Object& star = *Icon(root, "icons/star", {.at = {side * 165, side == 0 ? 220 : 178}, .size = Vec2(size)}).object;
+        Object& star =
+            *Icon(root, "icons/star", {.at = {side * 165, side == 0 ? 220 : 178}, .size = Vec2(size)}).object;
         star.rotation.z = side * -16;
         star.Add<PopIn>(0.25f + 0.12f * side);
     }
@@ -33,7 +34,8 @@ void LayOutClearBanner(Object& root) {
 
 void LayOutFailBanner(Object& root) {
     root.Add<BasePopup>();
-    Object& ribbon = *Ribbon(root, Localize("Banner_Fail"), {.at = {0, 70}, .size = {620, 0}}, RibbonHue::Sky).object->Parent();
+    Object& ribbon =
+        *Ribbon(root, Localize("Banner_Fail"), {.at = {0, 70}, .size = {620, 0}}, RibbonHue::Sky).object->Parent();
     TweenRotate(ribbon, {0, 0, -5}, 0.6f).With(Ease::OutBounce).Delay(0.25f).Unscaled();
 }
 

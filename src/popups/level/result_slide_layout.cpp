@@ -9,10 +9,11 @@ using namespace engine;
 using namespace kit;
 
 void AddAdFreeOffer(ResultSlide& slide, Object& panel) {
-    slide._noPopupAdsButton = TextButton(panel, Localize("Level_NoAds"), {.at = {0, -72}, .size = {270, 88}, .anchor = anchor::bottom},
-                                         {.hue = Hue::Lilac, .icon = "icons/no_ads"})
-                                  .Bind("TouchAdsFree", slide, &ResultSlide::TouchAdsFree)
-                                  .object;
+    slide._noPopupAdsButton =
+        TextButton(panel, Localize("Level_NoAds"), {.at = {0, -72}, .size = {270, 88}, .anchor = anchor::bottom},
+                   {.hue = Hue::Lilac, .icon = "icons/no_ads"})
+            .Bind("TouchAdsFree", slide, &ResultSlide::TouchAdsFree)
+            .object;
     slide._loadingObject = Dimmer(*slide.object);
     slide._loadingObject->SetActive(false);
 }

@@ -11,7 +11,8 @@ void PopupLevelStartObjective::ShowCount(std::string_view icon, std::string_view
     Label(*object, Localize(sentenceKey), {.at = {0, 62}, .size = {480, 42}});
     Object& picture = *Icon(*object, icon, {.at = {-72, -28}, .size = {116, 112}}).object;
     picture.Add<PopIn>(0.15f);
-    Label(*object, std::to_string(count), {.at = {112, -28}, .size = {200, 90}}, rewardText.Sized(80).Aligned(Align::Left));
+    Label(*object, std::to_string(count), {.at = {112, -28}, .size = {200, 90}},
+          rewardText.Sized(80).Aligned(Align::Left));
 }
 
 void LayOutStartSlide(Object& root) {

@@ -43,15 +43,25 @@ const Chapter chapters[] = {
     {9, "bushes", {{0, 0, HalfTurn, Bushes}, {0, 0, Mirror, Bushes}, {0, 0, HalfTurn, Lanes}}},
     {17, "pinwheels", {{0, 0, Pinwheel, Lanes}, {0, 0, Pinwheel, Bushes}, {0, 0, Mirror, Lanes}}},
     {25, "beds", {{0, 0, HalfTurn, Beds}, {0, 0, Mirror, Beds}, {0, 0, Pinwheel, Beds}}},
-    {33, "round lawns", {{0, 0, HalfTurn, Bushes, Rounded}, {0, 0, Pinwheel, Bushes, Diamond}, {0, 0, Mirror, Lanes, Rounded}}},
-    {41, "scattered pins", {{0, 0, Mirror, Lanes, Full, true}, {0, 0, HalfTurn, Beds, Full, true}, {0, 0, Pinwheel, Bushes, Rounded, true}}},
+    {33,
+     "round lawns",
+     {{0, 0, HalfTurn, Bushes, Rounded}, {0, 0, Pinwheel, Bushes, Diamond}, {0, 0, Mirror, Lanes, Rounded}}},
+    {41,
+     "scattered pins",
+     {{0, 0, Mirror, Lanes, Full, true}, {0, 0, HalfTurn, Beds, Full, true}, {0, 0, Pinwheel, Bushes, Rounded, true}}},
     {49, "crosses and rings", {{0, 0, Pinwheel, Bushes, Plus}, {0, 0, HalfTurn, Bushes, Ring}, {0, 0, Cross, Lanes}}},
     {57, "hearts", {{0, 0, Mirror, Bushes, Heart}, {0, 0, HalfTurn, Lanes}, {0, 0, Mirror, Beds, Rounded}}},
     {65, "narrow waists", {{0, 0, HalfTurn, Bushes, Hourglass}, {0, 0, Mirror, Bushes, Twins}, {0, 0, Pinwheel, Beds}}},
     {73, "houses", {{0, 0, Mirror, Bushes, House}, {0, 0, Cross, Beds}, {0, 0, Pinwheel, Lanes, Rounded}}},
-    {81, "grand gardens", {{0, 0, Pinwheel, Beds}, {0, 0, Mirror, Bushes, Heart}, {0, 0, HalfTurn, Lanes, Ring},
-                           {0, 0, Pinwheel, Bushes, Diamond}, {0, 0, Cross, Lanes}, {0, 0, Mirror, Beds, House},
-                           {0, 0, Pinwheel, Lanes, Plus}}},
+    {81,
+     "grand gardens",
+     {{0, 0, Pinwheel, Beds},
+      {0, 0, Mirror, Bushes, Heart},
+      {0, 0, HalfTurn, Lanes, Ring},
+      {0, 0, Pinwheel, Bushes, Diamond},
+      {0, 0, Cross, Lanes},
+      {0, 0, Mirror, Beds, House},
+      {0, 0, Pinwheel, Lanes, Plus}}},
 };
 
 constexpr int lastLevel = 110;
@@ -66,7 +76,9 @@ const Chapter& ChapterOf(int level) {
 float Hardness(int level) {
     constexpr float teeth[] = {0, -0.09f, -0.04f, 0.05f}; // Levels 4, 8, 12... end a climb.
     const float tooth = level % 4 == 0 ? 0.09f : teeth[level % 4];
-    return level == lastLevel ? 1 : std::clamp(0.9f * level / lastLevel + tooth * (0.4f + 1.f * level / lastLevel), 0.f, 1.f);
+    return level == lastLevel
+               ? 1
+               : std::clamp(0.9f * level / lastLevel + tooth * (0.4f + 1.f * level / lastLevel), 0.f, 1.f);
 }
 
 Design DesignOf(int level) {

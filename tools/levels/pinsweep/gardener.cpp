@@ -65,7 +65,8 @@ public:
         const float squares = (hedges & hedges << 1 & hedges << stride & hedges << (stride + 1)).count();
         const float clearings = (open & open << 1 & open << stride & open << (stride + 1)).count();
         switch (design.planting) {
-            case Planting::Lanes: return 0.9f * std::abs(count - 0.3f * area) + 0.5f * clearings + 0.8f * squares - 0.3f * joins;
+            case Planting::Lanes:
+                return 0.9f * std::abs(count - 0.3f * area) + 0.5f * clearings + 0.8f * squares - 0.3f * joins;
             case Planting::Bushes: return 0.8f * std::abs(count - 0.15f * area) + 0.5f * joins;
             case Planting::Beds: return 1.2f * std::abs(count - 0.27f * area) - 0.25f * joins - 0.5f * squares;
         }

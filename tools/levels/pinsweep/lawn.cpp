@@ -63,7 +63,8 @@ Lawn Lawn::From(const LevelProfileRb& profile) {
 Lawn Lawn::From(const std::vector<std::string>& rows) {
     Lawn lawn{static_cast<int>(rows[0].size()) + 2, static_cast<int>(rows.size()) + 2};
     for (int y = 1; y < lawn.height - 1; ++y) {
-        for (int x = 1; x < lawn.width - 1; ++x) Put(lawn, x + y * stride, blockLetters.find(rows[rows.size() - y][x - 1]));
+        for (int x = 1; x < lawn.width - 1; ++x)
+            Put(lawn, x + y * stride, blockLetters.find(rows[rows.size() - y][x - 1]));
     }
     return lawn;
 }
@@ -132,7 +133,9 @@ std::string Fingerprint(const Lawn& lawn) {
         for (int row = 0; row < (turned ? lawn.width : lawn.height); ++row, text += '/') {
             for (int column = 0; column < (turned ? lawn.height : lawn.width); ++column) {
                 const int x = turned ? row : column, y = turned ? column : row;
-                text += lawn.open[(view & 1 ? lawn.width - 1 - x : x) + (view & 2 ? lawn.height - 1 - y : y) * stride] ? '.' : '#';
+                text += lawn.open[(view & 1 ? lawn.width - 1 - x : x) + (view & 2 ? lawn.height - 1 - y : y) * stride]
+                            ? '.'
+                            : '#';
             }
         }
     }

@@ -35,7 +35,7 @@ struct Lawn {
 };
 
 struct Reach {
-    Cells swept;     // Every cell that some sequence of swipes passes over.
+    Cells swept; // Every cell that some sequence of swipes passes over.
     int stops = 0;
     int oneWays = 0; // Resting places from which the start cannot be regained.
     int forks = 0;   // Resting places with three or four ways on.
