@@ -11,6 +11,7 @@
 #include "framework/scenes/scene_manager.h"
 #include "framework/time/time_manager.h"
 #include "global/housing_state.h"
+#include "housing/lobby/badges.h"
 #include "platform/providers/ad_network.h"
 #include "popups/games/game_table.h"
 #include "services/consent/advertising_id.h"
@@ -52,6 +53,7 @@ void StartGame(const std::string& code, int level) {
     if (!SceneHandler::Inst) return Log::Error("Games start only from the main scene");
 
     PopupMgr::Inst->HidePopup();
+    scAlarmMgr::Inst->SetCoin(false);
     Common::Popup::EnterLevel(Common::Popup::RowOf(game), level - 1);
 }
 
