@@ -8,6 +8,7 @@
 #include "framework/achievements/achievement_manager.h"
 #include "framework/bare_app.h"
 #include "framework/routines/coroutine_manager.h"
+#include "platform/background_file.h"
 #include "platform/host.h"
 #include "platform/http.h"
 #include "platform/providers/ad_network.h"
@@ -105,6 +106,7 @@ protected:
         for (float time = 0; time < seconds; time += engine::Time::frameSeconds) {
             platform::AwaitNewHttpCalls();
             world->Step();
+            platform::BackgroundFile::AwaitAll();
         }
     }
 

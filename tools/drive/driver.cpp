@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "framework/debug/debug_commands.h"
 #include "framework/framework.h"
+#include "platform/background_file.h"
 #include "platform/http.h"
 #include "platform/window.h"
 
@@ -32,6 +33,12 @@ std::filesystem::path NewTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "burrowick-XXXXXX";
     if (!mkdtemp(pattern.data())) throw DriveError("no temporary folder could be made");
     return pattern;
+}
+
+// Frames on the virtual clock would otherwise outrun it.
+void AwaitBackgroundWork() {
+    platform::AwaitNewHttpCalls();
+    platform::BackgroundFile::AwaitAll();
 }
 
 int FramesIn(float seconds) {
@@ -71,7 +78,7 @@ void Driver::Restart() {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         app->world.Step();
-        platform::AwaitNewHttpCalls();
+        AwaitBackgroundWork();
     }
 }
 
@@ -204,8 +211,9 @@ FrameCost Driver::DrawFrame() {
     using Clock = std::chrono::steady_clock;
     using Milliseconds = std::chrono::duration<double, std::milli>;
     Renderer& renderer = SharedRenderer();
+    AwaitBackgroundWork();
     const auto start = Clock::now();
-    Step();
+    app->world.Step();
     const auto stepped = Clock::now();
     const int drawCalls = renderer.Draw(app->world.Root(), fit).drawCalls;
     glFinish();

@@ -13,7 +13,7 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-bool WriteThrough(const fs::path& path, std::string_view bytes, Sync sync) {
+bool WriteThrough(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (file.number < 0) return false;
     while (!bytes.empty()) {
@@ -21,7 +21,7 @@ bool WriteThrough(const fs::path& path, std::string_view bytes, Sync sync) {
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return sync == Sync::Later || fsync(file.number) == 0;
+    return fsync(file.number) == 0;
 }
 
 } // namespace
@@ -36,12 +36,12 @@ void SyncFolder(const fs::path& folder) {
     fsync(Descriptor(folder, O_RDONLY).number);
 }
 
-bool ReplaceFile(const fs::path& file, std::string_view bytes, Sync sync) {
+bool ReplaceFile(const fs::path& file, std::string_view bytes) {
     std::error_code ignored; // A folder that cannot be made shows as a file that cannot be written.
     fs::create_directories(file.parent_path(), ignored);
     const fs::path draft = file.string() + ".new";
-    if (WriteThrough(draft, bytes, sync) && std::rename(draft.c_str(), file.c_str()) == 0) {
-        if (sync == Sync::Now) SyncFolder(file.parent_path());
+    if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) {
+        SyncFolder(file.parent_path());
         return true;
     }
     LogError("Could not write {}: {}", file.string(), std::strerror(errno));

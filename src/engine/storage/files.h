@@ -6,11 +6,8 @@
 
 namespace engine {
 
-// Whether a write waits for the disk. One that does not still outlasts a crash of the game, but not a power cut.
-enum class Sync { Now, Later };
-
 // Writes the file whole or not at all, creating its folder if need be. A failure is logged and gives false.
-bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Sync sync = Sync::Now);
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 // Renames a file that cannot be read to a name that is still free, such as "save.db.damaged-1", and returns that.
 // A failure is logged and gives nothing.

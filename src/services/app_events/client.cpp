@@ -41,6 +41,7 @@ void AppEventMgr::initialize(std::string userId, std::unique_ptr<OrvaneSDK::Core
     _userId = std::move(userId);
     deviceId = platform::DeviceIdentifier();
     _config.emplace();
+    restoreFile.emplace(_config->GetRestoreFilePath());
 
     // A send left over from an earlier start would remove an event that it never sent.
     StopRoutines();
@@ -67,9 +68,8 @@ void AppEventMgr::Restore() {
     }
 }
 
-// No frame should wait for the disk over telemetry.
-void AppEventMgr::WriteRestoreFile() const {
-    engine::ReplaceFile(_config->GetRestoreFilePath(), RestoreText(_sendDataList), engine::Sync::Later);
+void AppEventMgr::WriteRestoreFile() {
+    restoreFile->Replace([queue = _sendDataList] { return RestoreText(queue); });
 }
 
 void AppEventMgr::logEvent(const std::string& name, EvParams parameters) {
@@ -79,7 +79,7 @@ void AppEventMgr::logEvent(const std::string& name, EvParams parameters) {
     if (!_config || _config->GetApiKey().empty()) return LogErr("Config is Null or ApiKey is Empty!");
 
     _netIdx = _netIdx == std::numeric_limits<int>::max() ? 1 : _netIdx + 1;
-    _sendDataList.emplace_back(std::in_place, _netIdx, AppEventData{name, _userId, deviceId, std::move(parameters)});
+    _sendDataList.push_back(std::make_shared<AppEventSend>(_netIdx, AppEventData{name, _userId, deviceId, std::move(parameters)}));
     WriteRestoreFile();
     Log(fmt::format("Push SendData Cnt: {}", _sendDataList.size()));
     SendEventData();
@@ -104,7 +104,7 @@ platform::HttpRequest AppEventMgr::RequestFor(const AppEventSend& event) const {
 
 engine::Routine AppEventMgr::CoSendEvent() {
     _isSending = true;
-    const AppEventSend event = *_sendDataList.front();
+    const AppEventSend& event = *_sendDataList.front();
     const std::string label = fmt::format("[SendEventIdx {}, {}", event.Idx, event.EventData.EvName);
     Log(fmt::format("{}, Send: {} ", label, event.ToString()));
 

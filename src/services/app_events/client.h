@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/locator/mono_singleton.h"
+#include "platform/background_file.h"
 #include "services/app_events/config.h"
 #include "services/app_events/event.h"
 #include "services/app_events/log_sink.h"
@@ -30,7 +31,7 @@ private:
 
     void initialize(std::string userId, std::unique_ptr<OrvaneSDK::Core::IOvLog> log);
     void Restore();
-    void WriteRestoreFile() const;
+    void WriteRestoreFile();
     void logEvent(const std::string& name, EvParams parameters);
     void SendEventData();
     engine::Routine CoSendEvent();
@@ -46,6 +47,7 @@ private:
     int _retryCnt = 0;
     bool _isSending = false;
     EventQueue _sendDataList;
+    std::optional<platform::BackgroundFile> restoreFile;
 };
 
 } // namespace Orvane::AppEvent

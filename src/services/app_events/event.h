@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,8 +59,8 @@ private:
     std::string stored;
 };
 
-// Head first. An element is absent only where the restore file held a null.
-using EventQueue = std::deque<std::optional<AppEventSend>>;
+// Head first. A copy is cheap and may go to another thread. An element is null only where the restore file's was.
+using EventQueue = std::deque<std::shared_ptr<const AppEventSend>>;
 
 // The text of the restore file, and the way back, which gives nothing for a text that is not such a file.
 std::string RestoreText(const EventQueue& queue);
