@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "framework/time/time_manager.h"
+#include "housing/lobby/lobby_screen.h"
 #include "services/services.h"
 
 namespace Common::Popup {
@@ -45,6 +46,8 @@ void PopupDailyBonus::GiveReward() {
     const DailyReward reward = RewardOfDay(currentIndex);
     GLOBAL::lCoin += reward.coins * iRewardType;
     GLOBAL::lCash += reward.cash * iRewardType;
+    NewLobby::scLobby::Inst->SetCoin();
+    NewLobby::scLobby::Inst->SetCash();
     DataMgr::Inst->SaveBalance();
     FlyDailyReward(*object->Parent(), reward, iRewardType);
 }

@@ -47,8 +47,9 @@ void DayCard(Object& card, int day, STATE state) {
 
 void LastDayCard(Object& card, STATE state) {
     const bool today = state == STATE::PRESENT;
-    const Color outline = today ? Rgb(0xB06C10) : Rgb(0x7256BC);
-    Icon(card, today ? "ui/face_square_gold" : "ui/face_square_lilac", {.size = {612, 204}});
+    constexpr Color outline = Rgb(0x7256BC);
+    if (today) card.Child("Rim", {.size = {628, 220}}).Add<Fill>(gold, 40);
+    Icon(card, "ui/face_square_lilac", {.size = {612, 204}});
     Label(card, DayName(lastDay, state), {.at = {-202, 64}, .size = {160, 42}}, Outlined(32, outline));
     Bob(*Icon(card, "icons/daily", {.at = {-202, -24}, .size = {118, 120}}).object, today ? 5 : 2);
     Twinkles(card, {.at = {-202, -16}, .size = {170, 120}}, 3);

@@ -19,7 +19,7 @@ TermsRow Row(Object& panel, float y, const char* name) {
     Object& empty = *Icon(check, "ui/check_box", {.at = {-146, 0}}).object;
     Object& ticked = *Icon(check, "ui/check_box_ticked", {.at = {-146, 0}}).object;
     ticked.Add<PopIn>();
-    Label(check, Localize(name), {.at = {46, 2}, .size = {284, 80}}, bodyText.Aligned(Align::Left));
+    Label(check, Localize(name), {.at = {46, 2}, .size = {284, 46}}, bodyText.Aligned(Align::Left));
     return {MakeButton(check),
             TextButton(row, Localize("TermsRead"), {.at = {196, 0}, .size = {144, 88}}, {.hue = Hue::Sky}),
             row.Add<UI::ButtonStateUI>(ticked, empty)};

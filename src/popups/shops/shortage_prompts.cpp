@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "housing/tutorial/tutorial.h"
+#include "housing/tutorial/tutorial.h"
 
 namespace Common::Popup {
 

@@ -83,7 +83,7 @@ Object& AdCard(Object& cover, const Advert& advert) {
     Breathe(Host(poster, advert, advert.hostOnPoster, 1.45f), 0.035f, 1.5f);
     Twinkles(poster, {.at = {0, 40}, .size = {480, 320}}, 5);
     AdTag(poster, {-66, 50}, anchor::bottomRight);
-    Label(card, Localize(advert.slogan), {.at = {0, -196}, .size = {570, 92}}, bodyText.Sized(34));
+    Label(card, Localize(advert.slogan), {.at = {0, -196}, .size = {580, 52}}, bodyText.Sized(34));
     CloseButton(card).Bind("AdClose", *cover.Get<Cover>(), &Cover::Dismiss);
     return card;
 }
