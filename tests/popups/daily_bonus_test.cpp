@@ -16,10 +16,10 @@ app::Options OnDay(const TempFolder& data, int day) {
     return {.host = {.dataFolder = data.path}, .pastTutorial = true, .now = fmt::format("2027-01-{:02}T10:00:00", day)};
 }
 
+// The lobby offers it by itself.
 void AwaitBonus(Driver& driver) {
-    driver.Wait(2);
-    if (!driver.Popup()) PopupMgr::Inst->ShowPopup(dailyBonus);
     driver.AwaitPopup(dailyBonus);
+    driver.Wait(1);
 }
 
 TEST(DailyBonus, SevenDaysPayTheirRowsOnceOrThreeTimes) {
@@ -48,6 +48,9 @@ TEST(DailyBonus, SevenDaysPayTheirRowsOnceOrThreeTimes) {
         EXPECT_EQ(GLOBAL::DailyBonusIndex, day);
         EXPECT_FALSE(TimeMgr::CanRewardBeenGiven());
     }
+    Driver eighthDay(OnDay(data, ++day));
+    eighthDay.Wait(3);
+    EXPECT_FALSE(eighthDay.Popup());
 }
 
 TEST(DailyBonus, ACardClosedEarlyPaysNothingAndLeavesTheSingleReward) {
@@ -65,6 +68,7 @@ TEST(DailyBonus, ACardClosedEarlyPaysNothingAndLeavesTheSingleReward) {
     driver.Press("TouchCLoseNotReady");
     driver.PressWhenReady("TouchClose");
     EXPECT_EQ(GLOBAL::lCoin, before + 500);
+    EXPECT_TRUE(driver.Shows(Utils::formatNumber2(before + 500)));
 }
 
 } // namespace

@@ -158,7 +158,12 @@ TEST_F(ServicePopups, TheCashShopSellsItsFivePacksAndStaysOpen) {
     EXPECT_EQ(driver.Popup(), POPUP_SHOP_CASH);
 }
 
-TEST_F(ServicePopups, TheCashPromptLeadsToTheShop) {
+TEST_F(ServicePopups, ThePromptsLeadToWhereTheCurrencyIsFound) {
+    Open(POPUP_NEEDCOIN2);
+    driver.Press("TouchPlay");
+    driver.AwaitPopup(POPUP_GAME_NEW);
+    PopupMgr::Inst->HidePopup();
+
     Open(POPUP_NEEDCREDIT);
     driver.Press("TouchGoShop");
     EXPECT_EQ(GLOBAL::CurrentSceneIdx, DEFINE::SCENE::SHOP);

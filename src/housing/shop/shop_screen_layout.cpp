@@ -1,4 +1,5 @@
 #include "engine/tween/animator.h"
+#include "framework/debug/debug_commands.h"
 #include "framework/kit/kit.h"
 #include "housing/shop/offers.h"
 #include "housing/shop/shop_screen.h"
@@ -114,6 +115,7 @@ void LayOutShop(Object& screen) {
     housing::AddTopBar(layer, shop, {housing::MenuLink::Achievements, housing::MenuLink::Collection}, false);
     CelebratePurchases(layer.Child("Celebration"));
     shop.gLoading = LoadingVeil(layer);
+    QF::Debug::valueSet.Connect(shop, [&shop](std::string_view) { shop.SetBalances(); });
 }
 
 } // namespace Common::Shop

@@ -1,13 +1,12 @@
 #include "popups/shell/closable_popup.h"
 
 #include "framework/framework.h"
+#include "framework/popup/input_gate.h"
 
 namespace Common::Popup {
 
 bool ClosablePopup::TryClose() {
-    if (!GLOBAL::bTouch) return false;
-    GLOBAL::bTouch = false;
-    SoundMgr::CLICK();
+    if (!ClaimTouch()) return false;
     PopupMgr::Inst->HidePopup();
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "framework/framework.h"
 #include "housing/tutorial/tutorial.h"
-#include "housing/tutorial/tutorial.h"
 
 namespace Common::Popup {
 

@@ -79,7 +79,8 @@ void AppEventMgr::logEvent(const std::string& name, EvParams parameters) {
     if (!_config || _config->GetApiKey().empty()) return LogErr("Config is Null or ApiKey is Empty!");
 
     _netIdx = _netIdx == std::numeric_limits<int>::max() ? 1 : _netIdx + 1;
-    _sendDataList.push_back(std::make_shared<AppEventSend>(_netIdx, AppEventData{name, _userId, deviceId, std::move(parameters)}));
+    _sendDataList.push_back(
+        std::make_shared<AppEventSend>(_netIdx, AppEventData{name, _userId, deviceId, std::move(parameters)}));
     WriteRestoreFile();
     Log(fmt::format("Push SendData Cnt: {}", _sendDataList.size()));
     SendEventData();

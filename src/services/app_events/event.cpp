@@ -95,7 +95,8 @@ std::optional<EventQueue> ParseRestoreText(std::string_view text) try {
     EventQueue queue;
     for (const Json& item : list) {
         auto& event = queue.emplace_back();
-        if (!item.is_null()) event = std::make_shared<AppEventSend>(item.at("Idx").get<int>(), ReadEventData(item.at("EventData")));
+        if (!item.is_null())
+            event = std::make_shared<AppEventSend>(item.at("Idx").get<int>(), ReadEventData(item.at("EventData")));
     }
     return queue;
 } catch (const Json::exception&) {
