@@ -27,7 +27,7 @@ private:
         }
     }
 
-    int turn = 0;
+    int turn = 1; // One ahead of the cards, so that the first of each differ.
 };
 
 } // namespace
