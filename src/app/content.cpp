@@ -4,6 +4,8 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/framework.h"
+#include "games/ballshot/screen_layout.h"
+#include "games/ballshot/tool_scenes.h"
 #include "games/pinsweep/screen_layout.h"
 #include "housing/housing_screens.h"
 #include "housing/shop/shop_screen.h"
@@ -15,6 +17,8 @@ namespace app {
 void RegisterContent() {
     Common::Popup::RegisterLevelPopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::RONDABEL, RB::Main::LayOutScreen);
+    SceneHandler::RegisterScreen(DEFINE::SCENE::GLIMMERAX, ballshot::LayOutScreen);
+    ballshot::RegisterToolScenes();
     Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
     housing::RegisterHousing();

@@ -11,6 +11,10 @@ namespace engine {
 
 class Body2D;
 
+// The solver's rounds in each step.
+inline constexpr int velocityIterations = 8;
+inline constexpr int positionIterations = 3;
+
 inline b2Vec2 ToBox2D(Vec2 vector) {
     return {vector.x, vector.y};
 }

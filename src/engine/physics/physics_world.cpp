@@ -10,9 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr int velocityIterations = 8;
-constexpr int positionIterations = 3;
-
 std::vector<int> TreePath(const Component& component) {
     const auto& siblings = component.object->Components();
     std::vector<int> path{
