@@ -2,18 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-#include <nlohmann/json.hpp>
 #include <type_traits>
 #include <vector>
 
-#include "engine/assets/assets.h"
+#include "engine/storage/record.h"
 #include "games/match3/rules/level_check.h"
 
 namespace match3 {
 namespace {
-
-using nlohmann::json;
 
 void ForEachField(auto visit) {
     using L = LevelProfile;
@@ -53,33 +49,28 @@ void ForEachField(auto visit) {
     visit("wallH", &L::wallH);
 }
 
-// Each Read returns whether the JSON had the right shape. Flags are written 0 and 1, so that layers line up.
 template <typename T>
-bool Read(const json& from, T& value) {
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!from.is_number()) return false;
-        value = from.get<T>();
-    } else if (from.is_boolean() && std::is_same_v<T, bool>) {
-        value = static_cast<T>(from.get<bool>());
-    } else {
-        if (!from.is_number_integer() || std::abs(from.get<double>()) > std::numeric_limits<int>::max()) return false;
-        value = static_cast<T>(from.get<int>());
-    }
-    return true;
+void Read(const engine::Record& from, T& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        value = from.Bool();
+    else if constexpr (std::is_same_v<T, float>)
+        value = from.Float();
+    else
+        value = static_cast<T>(from.Int());
 }
 
 template <typename T, std::size_t size>
-bool Read(const json& from, std::array<T, size>& values) {
-    if (!from.is_array() || from.size() != size) return false;
-    for (std::size_t i = 0; i < size; ++i)
-        if (!Read(from[i], values[i])) return false;
-    return true;
+void Read(const engine::Record& from, std::array<T, size>& values) {
+    const std::vector<engine::Record> items = from.Items(size, size);
+    for (std::size_t i = 0; i < size; ++i) Read(items[i], values[i]);
 }
 
 template <typename T>
 std::string Format(T value) {
-    if constexpr (std::is_floating_point_v<T>) return fmt::to_string(value);
-    return fmt::to_string(static_cast<int>(value));
+    if constexpr (std::is_enum_v<T>)
+        return fmt::to_string(static_cast<int>(value));
+    else
+        return fmt::to_string(value);
 }
 
 std::string Format(const PerColour& counts) {
@@ -90,8 +81,8 @@ template <typename T>
 std::string Format(const LevelProfile::Layer<T>& layer) {
     std::string text = "[";
     for (std::size_t i = 0; i < layer.size(); ++i)
-        text += fmt::format("{}{}{:3}", i > 0 ? "," : "", i % LevelProfile::maxSize == 0 ? "\n   " : "",
-                            static_cast<int>(layer[i]));
+        text += fmt::format("{}{}{:>{}}", i > 0 ? "," : "", i % LevelProfile::maxSize == 0 ? "\n   " : "", layer[i],
+                            std::is_same_v<T, bool> ? 6 : 3);
     return text + "]";
 }
 
@@ -102,22 +93,12 @@ std::string LevelPath(int number) {
 }
 
 LevelProfile LoadLevelProfile(int number) {
-    const std::string path = LevelPath(number);
-    return ParseLevelProfile(engine::ReadAsset(path), path);
-}
-
-LevelProfile ParseLevelProfile(std::string_view text, std::string_view location) {
-    json record = json::parse(text, nullptr, false);
-    if (!record.is_object()) throw engine::DataError(location, "not a JSON object");
-
+    const engine::Record record = engine::Record::FromAsset(LevelPath(number));
     LevelProfile level;
     ForEachField([&](const char* name, auto member) {
-        if (record.contains(name) && !Read(record[name], level.*member))
-            throw engine::DataError(location, fmt::format("{} has the wrong type or length", name));
-        record.erase(name);
+        if (record.Has(name)) Read(record[name], level.*member);
     });
-    if (!record.empty()) throw engine::DataError(location, "unknown field " + record.begin().key());
-    if (const auto fault = FindFault(level)) throw engine::DataError(location, *fault);
+    if (const auto fault = FindFault(level)) record.Fail(*fault);
     return level;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "games/match3/rules/level_profile.h"
 
@@ -10,9 +9,8 @@ namespace match3 {
 // The asset path of a level, numbered from 1.
 std::string LevelPath(int number);
 
-// Both throw engine::DataError, naming the file, for a record that is missing, malformed or unplayable.
+// Throws engine::DataError, naming the file, for a record that is missing, malformed or unplayable.
 LevelProfile LoadLevelProfile(int number);
-LevelProfile ParseLevelProfile(std::string_view json, std::string_view location);
 
 enum class Defaults { LeaveOut, Write };
 
