@@ -162,7 +162,7 @@ bool PlayMove(Session& session, const Move& move) {
 
 BotGame PlayBotGame(const LevelProfile& level, std::uint64_t seed, int mostMoves) {
     Session session;
-    session.Reset(level, seed);
+    session.Reset(level, engine::Rng(seed).Next());
     const auto tutorial = TutorialSteps(level.level - 1);
     BotGame game{.seed = seed};
 

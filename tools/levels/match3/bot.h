@@ -24,7 +24,7 @@ bool Settle(Session& session);
 bool PlayMove(Session& session, const Move& move);
 
 struct BotGame {
-    std::uint64_t seed = 0;
+    std::uint64_t seed = 0; // Of the shared generator as the level begins.
     bool cleared = false; // Perhaps only with more moves than the level allows.
     std::vector<Move> moves;
     int score = 0;

@@ -143,6 +143,8 @@ private:
     bool PlacePortals() {
         const int from = rng.Below(middle);
         const int to = (from + rng.Range(1, middle)) % middle;
+        // Around an obstacle or a pond, chips would slide straight back into a neighbouring column.
+        if (std::abs(from - to) == 1 && (recipe.pieces.size() > 1 || GapCount() > 0)) return false;
         const Cell entry = Column(from).front();
         const Cell exit = Column(to).back();
         if (!IsPlain(entry) || !IsPlain(exit)) return false;
@@ -191,13 +193,13 @@ private:
         return true;
     }
 
-    // A move takes about a fifth of the board, shared among the colours; a player favours those that count.
+    // More colours mean both smaller moves and a smaller share of each for any one colour.
     void AddColourGoals() {
         const int goals = recipe.target == FieldTarget::None ? rng.Range(2, 5) : rng.Range(0, 3);
         int cells = 0;
         for (int x = 0; x < size; ++x) cells += std::ssize(Column(x));
-        const double effort = recipe.target == FieldTarget::None ? 1 : 0.75;
-        const double chips = effort * recipe.moves * cells * 0.9 / (recipe.colours * recipe.colours);
+        const double effort = recipe.target == FieldTarget::None ? 1 : rng.Range(0.7f, 0.95f);
+        const double chips = effort * recipe.moves * cells * 1.15 / (recipe.colours * recipe.colours);
         sketch.colourGoals.assign(goals, 5 * std::lround(chips / 5));
     }
 

@@ -54,7 +54,7 @@ bool PassesTrial(LevelProfile level, const Recipe& recipe) {
 // A lost game must be one that more moves would have won, not one that the board made hopeless.
 bool IsFair(const Fit& fit, const Recipe& recipe) {
     const int limit = fit.level.moveCount;
-    return limit >= recipe.moves - 4 && limit <= std::min(recipe.moves + 9, longestLevel) &&
+    return limit >= recipe.moves * 3 / 4 && limit <= std::min(recipe.moves + 9, longestLevel) &&
            LossShare(fit.games, patience) == 0 &&
            std::abs(LossShare(fit.games, limit) - recipe.lossShare) <= lossShareTolerance;
 }
@@ -83,12 +83,12 @@ MadeLevel LevelMaker::Next() {
 }
 
 MadeLevel LevelMaker::Generate(int number) {
-    constexpr int attemptsWithAllColours = 300;
+    constexpr int attemptsWithPlannedColours = 300;
     constexpr int attempts = 20000;
     Recipe recipe = RecipeFor(number);
     engine::Rng rng(number);
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (attempt == attemptsWithAllColours) recipe.colours = 4;
+        if (attempt >= attemptsWithPlannedColours) recipe.colours = rng.Range(4, 6);
         const auto sketch = Compose(recipe, rng.Pick(Shapes()), rng);
         if (!sketch) continue;
         const LevelProfile level = BuildLevel(*sketch, number);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/math.h"
 #include "games/match3/rules/session_counters.h"
 
@@ -30,6 +33,7 @@ public:
     bool destroyable = true;
     bool destroing = false;
     int stepsToGo = 0; // Of its destruction.
+    std::vector<std::pair<const Slot*, int>> carriedFrom; // Portals and teleports it has left by, and in which event.
 
     // Begins its destruction, unless an obstacle in its cell takes the hit.
     void DestroyChip();

@@ -1,5 +1,7 @@
 #include "games/match3/rules/chip_sources.h"
 
+#include <algorithm>
+
 #include "games/match3/rules/chip_kinds.h"
 #include "games/match3/rules/field.h"
 
@@ -8,7 +10,14 @@ namespace {
 
 constexpr int delay = Steps(0.15f); // Between two chips of one generator or teleport.
 
+// Slides can lead from an exit back to its entry. A chip takes each way once a move, or it could go round for ever.
+bool MayLeave(const Slot& from) {
+    const std::pair<const Slot*, int> way(&from, from.field.session.eventCount);
+    return from.chip && std::ranges::count(from.chip->carriedFrom, way) == 0;
+}
+
 void Carry(Slot& from, Slot& to, engine::Vec2 offset) {
+    from.chip->carriedFrom.emplace_back(&from, from.field.session.eventCount);
     to.SetChip(std::move(from.chip));
     to.chip->offset = offset;
     to.field.Report({BoardEvent::Kind::ChipCarried, from.cell, to.chip.get()});
@@ -45,7 +54,7 @@ std::unique_ptr<Chip> SlotGenerator::CreateChip() {
 }
 
 bool SlotTeleport::Update() {
-    if (!slot.chip || slot.chip->offset != engine::Vec2(0) || slot.block || !target.IsFree()) return false;
+    if (!MayLeave(slot) || slot.chip->offset != engine::Vec2(0) || slot.block || !target.IsFree()) return false;
     if (slot.field.Now() >= readyAt) {
         readyAt = slot.field.Now() + delay;
         Carry(slot, target, {0, Chip::dropHeight});
@@ -55,7 +64,7 @@ bool SlotTeleport::Update() {
 
 bool PortalIn::Update() {
     // Tested at every step of the transfer, which is called off if the exit fills or the chip goes meanwhile.
-    if (!LivingSlot.chip || LivingSlot.chip->offset.y > 0 || !portalOut.CanAcceptBlock()) {
+    if (!MayLeave(LivingSlot) || LivingSlot.chip->offset.y > 0 || !portalOut.CanAcceptBlock()) {
         stepsUnderway = 0;
         return false;
     }

@@ -32,14 +32,8 @@ bool AnyCellSet(const LevelProfile& level, const auto& layer) {
     return CountCells(level, layer, [](int value) { return value > 0; }) > 0;
 }
 
-std::optional<Cell> CellWithBlock(const LevelProfile& level, int code) {
-    for (const Cell cell : CellsOf(level))
-        if (level.block[level.IndexOf(cell)] == code) return cell;
-    return std::nullopt;
-}
-
-std::optional<Cell> ExitOf(const LevelProfile& level, int entryCode) {
-    return CellWithBlock(level, entryCode - blockCode::firstPortalIn + blockCode::firstPortalOut);
+bool HasBlock(const LevelProfile& level, int wanted) {
+    return CountCells(level, level.block, [wanted](int code) { return code == wanted; }) > 0;
 }
 
 Fault CheckNumbers(const LevelProfile& level) {
@@ -63,6 +57,7 @@ Fault CheckNumbers(const LevelProfile& level) {
 }
 
 Fault CheckCell(const LevelProfile& level, Cell cell) {
+    constexpr int entryToExit = blockCode::firstPortalOut - blockCode::firstPortalIn;
     const int index = level.IndexOf(cell);
     const int chip = level.chip[index];
     const int block = level.block[index];
@@ -75,35 +70,18 @@ Fault CheckCell(const LevelProfile& level, Cell cell) {
         !(block == blockCode::fence && chip == chipCode::none))
         return fmt::format("block code {} needs a coloured chip", block);
     if (!Within(level.jelly[index], 0, LevelProfile::maxJelly)) return "jelly must be from 0 to 3";
-    if (blockCode::IsPortalIn(block) && !ExitOf(level, block)) return "this portal entry has no exit";
-    if (blockCode::IsPortalOut(block) &&
-        !CellWithBlock(level, block - blockCode::firstPortalOut + blockCode::firstPortalIn))
+    if (blockCode::IsPortalIn(block) && !HasBlock(level, block + entryToExit)) return "this portal entry has no exit";
+    if (blockCode::IsPortalOut(block) && !HasBlock(level, block - entryToExit))
         return "this portal exit has no entry";
     if (level.teleport[index] != 0 && !level.HasSlot(level.ConvertIDtoPosition(level.teleport[index])))
         return "the teleport's target is no cell";
     return std::nullopt;
 }
 
-// Whether a chip falling from `cell` can be carried round for ever, which would keep a turn from ending.
-bool FallsForEver(const LevelProfile& level, Cell cell, std::vector<Cell>& trail) {
-    if (!level.HasSlot(cell)) return false;
-    if (std::ranges::find(trail, cell) != trail.end()) return true;
-    trail.push_back(cell);
-    const int block = level.block[level.IndexOf(cell)];
-    const int teleport = level.teleport[level.IndexOf(cell)];
-    const bool loops = FallsForEver(level, Neighbour(cell, Side::Bottom), trail) ||
-                       (blockCode::IsPortalIn(block) && FallsForEver(level, *ExitOf(level, block), trail)) ||
-                       (teleport > 0 && FallsForEver(level, level.ConvertIDtoPosition(teleport), trail));
-    trail.pop_back();
-    return loops;
-}
-
 Fault CheckCells(const LevelProfile& level) {
     for (const Cell cell : CellsOf(level))
         if (const Fault fault = CheckCell(level, cell))
             return fmt::format("column {}, row {} from the top: {}", cell.x + 1, level.height - cell.y, *fault);
-    for (const Cell cell : CellsOf(level))
-        if (std::vector<Cell> trail; FallsForEver(level, cell, trail)) return "portals or teleports form a loop";
     return std::nullopt;
 }
 

@@ -1,0 +1,35 @@
+#include "games/match3/field_assistant.h"
+
+#include "engine/text/localization.h"
+#include "framework/framework.h"
+#include "games/match3/session_assistant.h"
+
+namespace match3 {
+
+void FieldAssistant::CreateField() {
+    RemoveField();
+    SessionAssistant& session = *SessionAssistant::main;
+    session.Reset(*LevelProfile::main, session.seed);
+
+    board = slotFolder->Child("Slots").Add<BoardView>(
+        session, [this](FieldTarget kind, int colour) { return goals->IconOf(kind, colour); });
+    session.field->onEvent = [this](const BoardEvent& event) { board->OnEvent(event); };
+    CreateUI();
+}
+
+void FieldAssistant::RemoveField() {
+    if (board) board->object->Destroy();
+    board = nullptr;
+    SessionAssistant::main->RemoveField();
+}
+
+void FieldAssistant::CreateUI() {
+    objectiveSetter->SetLevelText(engine::Localize("LevelFormat", GLOBAL::iSelectLevel + 1));
+    SetUI();
+}
+
+void FieldAssistant::SetUI() {
+    objectiveSetter->SetMoveCountText(std::to_string(SessionAssistant::main->movesCount));
+}
+
+} // namespace match3

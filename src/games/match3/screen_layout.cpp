@@ -1,0 +1,138 @@
+#include "engine/tween/animator.h"
+#include "framework/debug/debug_commands.h"
+#include "framework/framework.h"
+#include "games/common/hud_layout.h"
+#include "games/match3/control_assistant.h"
+#include "games/match3/field_assistant.h"
+#include "games/match3/level_runner.h"
+#include "games/match3/session_assistant.h"
+
+namespace match3 {
+
+using namespace engine;
+using namespace kit;
+using namespace QZ::UI::Btn;
+
+namespace {
+
+constexpr Color plum = Rgb(0x502450);
+constexpr Color berry = Rgb(0xB03A62);
+constexpr float movesWidth = 112;
+
+Text& AddMoveCounter(const games::Hud& hud) {
+    Object& pill = *Icon(hud.shelf, "match3/moves_pill", {.at = {movesWidth / 2, 0}, .size = {movesWidth, 92}, .anchor = anchor::left}).object;
+    Label(pill, Localize("QuorzelMoves"), {.at = {0, -22}, .size = {98, 26}}, smallText.Colored(white));
+    Text& number = Label(pill, "", {.at = {0, 13}, .size = {98, 52}}, Outlined(48, berry));
+    number.object->Add<PulseOnChange>();
+    return number;
+}
+
+scGoals& AddGoalDisplay(const games::Hud& hud) {
+    const float width = hud.shelf.Size().x - movesWidth - 8;
+    Object& well = Well(hud.shelf, {.at = {-width / 2, 0}, .size = {width, 92}, .anchor = anchor::right});
+    auto& goals = well.Child("Objective", {.size = {width - 6, 92}}).Add<scGoals>();
+    for (scGoals::GoalSlot& slot : goals._gGoals) {
+        Object& root = goals.object->HiddenChild("Goal");
+        root.Add<PopIn>();
+        slot.root = root;
+        slot.image = Icon(root, {}, {.at = {0, 15}, .size = {58, 58}});
+        slot.text = Label(root, "", {.at = {0, -28}, .size = {-6, 28}, .stretch = Stretch::Width}, bodyText.Sized(24));
+        slot.check = Icon(root, "ui/badge_check", {.at = {0, -24}, .size = {38, 38}}).object;
+    }
+    return goals;
+}
+
+Object& AddBanner(Object& board, std::string_view textKey, float y) {
+    Object& banner = board.HiddenChild(std::string(textKey), {.at = {0, y}, .size = {560, 64}});
+    banner.order = 10;
+    banner.Add<Fill>(WithAlpha(plum, 0.94f), 32);
+    banner.Add<PopIn>();
+    Label(banner, Localize(textKey), {.size = {520, 50}}, bodyText.Colored(cream));
+    return banner;
+}
+
+template <typename Booster>
+Booster& AddBooster(Object& row, std::string_view icon, int place) {
+    Object& object = row.Child(Booster::objectName, {.at = {margin + 54 + 136 * place, 0}, .size = {108, 108}});
+    auto& booster = object.Add<Booster>();
+    Icon(object, "ui/button_booster");
+    Icon(object, icon, {.at = {0, 5}, .size = {68, 68}});
+    booster.tCount = Badge(object, "", {.at = {44, 44}});
+    booster._gPlus = Icon(object, "ui/badge_plus", {.at = {44, 44}}).object;
+    MakeButton(object).Bind(fmt::format("TouchItem:{}", place), booster, [&booster] { booster.TouchItem(false); });
+    return booster;
+}
+
+// A turning halo behind the button, and a word over the board.
+Object& AddArmedMarker(Object& hammerButton) {
+    Object& marker = hammerButton.HiddenChild("Active");
+    marker.SetSiblingIndex(0);
+    Rays(marker, {.size = {250, 250}});
+    Object& hint = AddBanner(marker, "QuorzelHammerHint", 0);
+    hint.position.x = 370;
+    hint.SetActive(true);
+    return marker;
+}
+
+Object& AddBoosters(const games::Hud& hud, ControlAssistant& control) {
+    Object& row = hud.root.Child("Boosters", {.at = {0, hud.bottomRowY}, .anchor = anchor::bottomLeft});
+    control.hammer = AddBooster<scItemHammer>(row, "icons/hammer", 0);
+    control.hammer->_gActive = AddArmedMarker(*control.hammer->object);
+    control.shuffle = AddBooster<scItemShuffle>(row, "icons/shuffle", 1);
+    QF::Debug::valueSet.Connect(control, [&control](std::string_view) {
+        control.hammer->SetValue();
+        control.shuffle->setValue();
+    });
+    return row;
+}
+
+Object& AddClearEffect(Object& screen) {
+    Object& effect = Layer(screen, "Celebration", depth::popups + 1).HiddenChild("ClearEffect");
+    Confetti(effect, {.at = {0, -100}});
+    return effect;
+}
+
+// On a screen with room for it, the mouse waits at the table; in the tutorial it stands by its words instead.
+void AddScenery(Object& screen, Object& boosters) {
+    Backdrop(screen, "match3/backdrop");
+    Object& mouse = boosters.Child("Mascot", {.at = {392, -138}});
+    Icon(mouse, "mascots/mouse", {.at = {0, 88}, .size = {200, 176}});
+    Breathe(mouse, 0.02f);
+}
+
+} // namespace
+
+LevelTest& BuildScreen(Object& screen) {
+    auto& session = screen.Add<SessionAssistant>();
+    auto& field = screen.Add<FieldAssistant>();
+    auto& control = screen.Add<ControlAssistant>();
+    auto& runner = screen.Add<LevelTest>(); // Last, since it starts a level as it wakes.
+
+    const games::Hud hud = games::AddHud(screen, session, {.counters = 3, .hue = RibbonHue::Teal, .hasSkin = true});
+    field.objectiveSetter = hud.root.Add<QVObjectiveSetter>();
+    field.objectiveSetter->levelText = hud.level;
+    field.objectiveSetter->moveCountText = AddMoveCounter(hud);
+    runner.goals = field.goals = control.goGoals = session.goGoals = AddGoalDisplay(hud);
+    runner.gUi = hud.root;
+    runner.gSkip = session.gSkip;
+    runner.gItem = AddBoosters(hud, control);
+    AddScenery(screen, *runner.gItem);
+
+    // The board shares the top bar's canvas, so that collected pieces can fly over it.
+    Object& inGame = hud.root.Child("InGame");
+    inGame.SetSiblingIndex(0);
+    Icon(inGame, "match3/board", {.at = {0, -6}});
+    field.slotFolder = inGame.Child("SlotFolder", {.at = {0, -9}, .size = {694, 822}});
+    session.gNoMatches = AddBanner(inGame, "QuorzelNoMatches", 300);
+    session.gClearEff = AddClearEffect(screen);
+    control.tutorial = hud.root.Child("Tutorial").Add<TutorialGuide>();
+    control.scLevelTest = runner;
+    runner.gInGame = inGame;
+    return runner;
+}
+
+void RegisterScreen() {
+    SceneHandler::RegisterScreen(DEFINE::SCENE::QUORZEL, BuildScreen);
+}
+
+} // namespace match3
