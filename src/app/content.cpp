@@ -6,7 +6,10 @@
 #include "framework/framework.h"
 #include "games/ballshot/screen_layout.h"
 #include "games/ballshot/tool_scenes.h"
+#include "games/match3/level_runner.h"
+#include "games/match3/tools/tool_scenes.h"
 #include "games/pinsweep/screen_layout.h"
+#include "games/pinsweep/tools/map_tool.h"
 #include "housing/housing_screens.h"
 #include "housing/shop/shop_screen.h"
 #include "popups/level/level_popups.h"
@@ -19,6 +22,9 @@ void RegisterContent() {
     SceneHandler::RegisterScreen(DEFINE::SCENE::RONDABEL, RB::Main::LayOutScreen);
     SceneHandler::RegisterScreen(DEFINE::SCENE::GLIMMERAX, ballshot::LayOutScreen);
     ballshot::RegisterToolScenes();
+    RB::RegisterToolScenes();
+    match3::RegisterScreen();
+    match3::RegisterToolScenes();
     Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
     housing::RegisterHousing();

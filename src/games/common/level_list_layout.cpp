@@ -11,17 +11,19 @@ constexpr int columns = 5;
 constexpr float pitch = 120;
 constexpr engine::Vec2 buttonSize{104, 104};
 
-void DressButton(Object& button, ListedLevel& level) {
-    Object& open = *kit::Icon(button, "ui/button_square_green", engine::fillParent).object;
-    kit::Label(open, std::to_string(level.level), {.at = {0, 5}, .size = {84, 60}}, kit::ButtonText(kit::Hue::Green));
-    Object& shut = *kit::Icon(button, "ui/button_square_disabled", engine::fillParent).object;
-    kit::Icon(shut, "icons/lock", {.at = {0, 5}, .size = {48, 48}});
+void AddLocker(engine::Button& button, ListedLevel& level) {
+    Object& face = kit::Face(button);
+    Object& number =
+        *kit::Label(face, std::to_string(level.level), {.size = {84, 60}}, kit::ButtonText(kit::Hue::Green)).object;
+    Object& cover = button.object->Child("Locked", engine::fillParent);
+    cover.Add<engine::Fill>(kit::sand, 28);
+    kit::Icon(cover, "icons/lock", {.size = {48, 48}});
 
-    LevelButtonLocker& locker = button.Add<LevelButtonLocker>();
+    LevelButtonLocker& locker = button.object->Add<LevelButtonLocker>();
     locker.level = level;
-    locker.button = kit::MakeButton(button);
-    locker.unlockedElements = {open};
-    locker.lockedElements = {shut};
+    locker.button = button;
+    locker.unlockedElements = {number};
+    locker.lockedElements = {cover};
 }
 
 } // namespace
@@ -32,9 +34,9 @@ engine::ScrollView& BuildLevelList(Object& parent, const engine::Place& place, i
     list.SetContentLength(pitch * ((levelCount + columns - 1) / columns));
     for (int i = 0; i < levelCount; ++i) {
         const engine::Vec2 at = pitch * engine::Vec2(i % columns - (columns - 1) / 2.f, -(i / columns) - 0.5f);
-        Object& button =
-            list.Content().Child(std::to_string(i + 1), {.at = at, .size = buttonSize, .anchor = engine::anchor::top});
-        DressButton(button, addLevel(button, i + 1));
+        engine::Button& button =
+            kit::TextButton(list.Content(), "", {.at = at, .size = buttonSize, .anchor = engine::anchor::top});
+        AddLocker(button, addLevel(*button.object, i + 1));
     }
     return list;
 }

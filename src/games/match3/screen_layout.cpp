@@ -95,8 +95,8 @@ Object& AddClearEffect(Object& screen) {
 // On a screen with room for it, the mouse waits at the table; in the tutorial it stands by its words instead.
 void AddScenery(Object& screen, Object& boosters) {
     Backdrop(screen, "match3/backdrop");
-    Object& mouse = boosters.Child("Mascot", {.at = {392, -138}});
-    Icon(mouse, "mascots/mouse", {.at = {0, 88}, .size = {200, 176}});
+    Object& mouse = boosters.Child("Mascot", {.at = {392, -66}});
+    Icon(mouse, "mascots/mouse", {.at = {0, 68}, .size = {160, 136}});
     Breathe(mouse, 0.02f);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/framework.h"
+#include "games/match3/hud/boosters.h"
 
 namespace Common::Popup {
 
@@ -29,8 +30,10 @@ void PopupShopItm::TouchBuyItem(int iIdx) {
 void PopupShopItm::AddBoosters(int count) {
     if (iType == Booster::Hammer) {
         scGlobal::iHammer += count;
+        if (auto* button = engine::FindComponent<QZ::UI::Btn::scItemHammer>()) button->SetValue();
     } else {
         scGlobal::iShuffler += count;
+        if (auto* button = engine::FindComponent<QZ::UI::Btn::scItemShuffle>()) button->setValue();
     }
 }
 

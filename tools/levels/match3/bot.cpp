@@ -154,7 +154,7 @@ bool Settle(Session& session) {
 
 bool PlayMove(Session& session, const Move& move) {
     assert(move.size() > 1);
-    for (int step = 0; step < Steps(thinkingSeconds); ++step) session.Step();
+    for (int step = 0; step <= Steps(Session::sugarOrderSeconds); ++step) session.Step();
     session.Press(*session.field->GetSlot(move.front()));
     for (const Cell cell : move) session.path.DragOnto(*session.field->GetSlot(cell));
     return session.Release() && Settle(session);

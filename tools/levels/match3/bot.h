@@ -14,13 +14,10 @@ using Move = std::vector<Cell>;
 // board only, never at the chips to come nor at the moves left.
 Move ChooseMove(const Session& session);
 
-// The player thinks at least this long between moves, which is enough for sugar that is due to be ordered.
-inline constexpr float thinkingSeconds = 1.1f;
-
 // Runs the session until it waits for the player or has an outcome. Returns false if that never happens.
 bool Settle(Session& session);
 
-// Draws and releases a move, as a finger would, and lets it play out.
+// Thinks long enough for any sugar that is due to be ordered, draws the move and lets it play out.
 bool PlayMove(Session& session, const Move& move);
 
 struct BotGame {

@@ -72,14 +72,14 @@ MadeLevel Finish(Fit fit) {
 
 } // namespace
 
-MadeLevel LevelMaker::Next() {
-    const int number = std::ssize(made) + 1;
-    const auto handmade = HandmadeLevels().find(number);
-    const MadeLevel level = handmade == HandmadeLevels().end()
-                                ? Generate(number)
-                                : Finish(FitMoveLimit(BuildLevel(handmade->second, number), RecipeFor(number)));
-    made.push_back(level.profile);
-    return level;
+const MadeLevel& LevelMaker::Level(int number) {
+    for (int next = std::ssize(made) + 1; next <= number; ++next) {
+        const auto handmade = HandmadeLevels().find(next);
+        made.push_back(handmade == HandmadeLevels().end()
+                           ? Generate(next)
+                           : Finish(FitMoveLimit(BuildLevel(handmade->second, next), RecipeFor(next))));
+    }
+    return made[number - 1];
 }
 
 MadeLevel LevelMaker::Generate(int number) {
@@ -100,7 +100,8 @@ MadeLevel LevelMaker::Generate(int number) {
 
 // Every board is its own mirror image, so comparing layers finds mirrored twins too.
 bool LevelMaker::LooksNew(const LevelProfile& level) const {
-    return std::ranges::none_of(made, [&](const LevelProfile& other) {
+    return std::ranges::none_of(made, [&](const MadeLevel& earlier) {
+        const LevelProfile& other = earlier.profile;
         if (other.slot != level.slot) return false;
         return level.level - other.level <= levelsBeforeAShapeReturns ||
                (other.block == level.block && other.chip == level.chip && other.jelly == level.jelly &&

@@ -11,16 +11,16 @@ struct MadeLevel {
     BotGame solution;
 };
 
-// Makes the levels one after another, the same on every run; each avoids what those before it look like.
+// Makes the same levels on every run. Each avoids what those before it look like, so they are made in order.
 class LevelMaker {
 public:
-    MadeLevel Next();
+    const MadeLevel& Level(int number);
 
 private:
     MadeLevel Generate(int number);
     bool LooksNew(const LevelProfile& level) const;
 
-    std::vector<LevelProfile> made;
+    std::vector<MadeLevel> made;
 };
 
 } // namespace match3

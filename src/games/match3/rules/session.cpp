@@ -8,7 +8,6 @@ namespace {
 
 constexpr int quietStepsBeforeTurnEnd = Steps(0.05f);
 constexpr int innerCrushDelay = Steps(1);
-constexpr int idleStepsBetweenSugarOrders = Steps(1);
 
 } // namespace
 
@@ -146,7 +145,7 @@ bool Session::StepInnerCrush() {
 
 void Session::StepSugar() {
     sugar.idleSteps = CanIWait() ? sugar.idleSteps + 1 : 0;
-    if (sugar.idleSteps <= idleStepsBetweenSugarOrders) return;
+    if (sugar.idleSteps <= Steps(sugarOrderSeconds)) return;
     sugar.idleSteps = 0;
     OrderSugarIfDue();
 }

@@ -18,6 +18,8 @@ enum class Outcome { Playing, Cleared, OutOfMoves, Stuck };
 class Session : public SessionCounters {
 public:
     static constexpr int boughtMoves = 5;
+    // The board must stand still this long before sugar that is due is ordered from the generators.
+    static constexpr float sugarOrderSeconds = 1;
 
     Session() = default;
     Session(const Session&) = delete;

@@ -1,3 +1,4 @@
+#include "engine/render/view.h"
 #include "framework/framework.h"
 #include "framework/kit/kit.h"
 #include "games/common/editor_holders.h"
@@ -43,8 +44,8 @@ void AddTitle(UIServer& server) {
 void AddExitButton(Object& dialog, UIServer& server) {
     Object& object = dialog.Child("Exit", {.at = {-240, -470}, .size = {100, 100}});
     auto& look = object.Add<QZ::UI::Btn::scExitBtn>();
-    look._gBtnUp = Icon(object, "ui/button_square_paper", fillParent).object;
-    look._gBtnDown = Icon(object, "ui/button_square_paper_pressed", fillParent).object;
+    look._gBtnUp = Card(object, fillParent);
+    look._gBtnDown = Well(object, fillParent);
     Icon(object, "icons/home", {.at = {0, 3}, .size = {54, 54}});
     object.Add<Button>()
         .Bind("ShowPage:Title", server, [&server] { server.ShowPage("Title"); })
