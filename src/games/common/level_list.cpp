@@ -24,7 +24,8 @@ void ListedLevel::Awake() {
 
 void ListedLevel::OnDestroy() {
     // A newer button of the same level may have taken the place.
-    if (const auto entry = registry.find(level); entry != registry.end() && entry->second == this) registry.erase(entry);
+    if (const auto entry = registry.find(level); entry != registry.end() && entry->second == this)
+        registry.erase(entry);
 }
 
 void ListedLevel::OnClick() {

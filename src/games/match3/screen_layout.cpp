@@ -1,4 +1,3 @@
-#include "engine/tween/animator.h"
 #include "framework/debug/debug_commands.h"
 #include "framework/framework.h"
 #include "games/common/hud_layout.h"
@@ -15,12 +14,13 @@ using namespace QZ::UI::Btn;
 
 namespace {
 
-constexpr Color plum = Rgb(0x502450);
 constexpr Color berry = Rgb(0xB03A62);
 constexpr float movesWidth = 112;
 
 Text& AddMoveCounter(const games::Hud& hud) {
-    Object& pill = *Icon(hud.shelf, "match3/moves_pill", {.at = {movesWidth / 2, 0}, .size = {movesWidth, 92}, .anchor = anchor::left}).object;
+    Object& pill = *Icon(hud.shelf, "match3/moves_pill",
+                         {.at = {movesWidth / 2, 0}, .size = {movesWidth, 92}, .anchor = anchor::left})
+                        .object;
     Label(pill, Localize("QuorzelMoves"), {.at = {0, -22}, .size = {98, 26}}, smallText.Colored(white));
     Text& number = Label(pill, "", {.at = {0, 13}, .size = {98, 52}}, Outlined(48, berry));
     number.object->Add<PulseOnChange>();
@@ -42,12 +42,12 @@ scGoals& AddGoalDisplay(const games::Hud& hud) {
     return goals;
 }
 
-Object& AddBanner(Object& board, std::string_view textKey, float y) {
-    Object& banner = board.HiddenChild(std::string(textKey), {.at = {0, y}, .size = {560, 64}});
+Object& AddBanner(Object& parent, std::string_view textKey, const Place& place) {
+    Object& banner = parent.HiddenChild(std::string(textKey), place);
     banner.order = 10;
-    banner.Add<Fill>(WithAlpha(plum, 0.94f), 32);
+    banner.Add<Fill>(berry, place.size.y / 2);
     banner.Add<PopIn>();
-    Label(banner, Localize(textKey), {.size = {520, 50}}, bodyText.Colored(cream));
+    Label(banner, Localize(textKey), {.size = place.size - Vec2(40, 10)}, bodyText.Colored(cream));
     return banner;
 }
 
@@ -67,10 +67,11 @@ Booster& AddBooster(Object& row, std::string_view icon, int place) {
 Object& AddArmedMarker(Object& hammerButton) {
     Object& marker = hammerButton.HiddenChild("Active");
     marker.SetSiblingIndex(0);
-    Rays(marker, {.size = {250, 250}});
-    Object& hint = AddBanner(marker, "QuorzelHammerHint", 0);
-    hint.position.x = 370;
-    hint.SetActive(true);
+    Rays(marker, {.size = {260, 260}});
+    Object& halo = marker.Child("Halo", {.size = {134, 134}});
+    halo.Add<Fill>(gold, 50);
+    Breathe(halo, 0.06f, 0.9f);
+    AddBanner(marker, "QuorzelHammerHint", {.at = {428, 72}, .size = {440, 48}}).SetActive(true);
     return marker;
 }
 
@@ -92,7 +93,7 @@ Object& AddClearEffect(Object& screen) {
     return effect;
 }
 
-// On a screen with room for it, the mouse waits at the table; in the tutorial it stands by its words instead.
+// The mouse comes and goes with the boosters, since in the tutorial it stands by its words instead.
 void AddScenery(Object& screen, Object& boosters) {
     Backdrop(screen, "match3/backdrop");
     Object& mouse = boosters.Child("Mascot", {.at = {392, -66}});
@@ -123,7 +124,7 @@ LevelTest& BuildScreen(Object& screen) {
     inGame.SetSiblingIndex(0);
     Icon(inGame, "match3/board", {.at = {0, -6}});
     field.slotFolder = inGame.Child("SlotFolder", {.at = {0, -9}, .size = {694, 822}});
-    session.gNoMatches = AddBanner(inGame, "QuorzelNoMatches", 300);
+    session.gNoMatches = AddBanner(inGame, "QuorzelNoMatches", {.at = {0, 300}, .size = {560, 72}});
     session.gClearEff = AddClearEffect(screen);
     control.tutorial = hud.root.Child("Tutorial").Add<TutorialGuide>();
     control.scLevelTest = runner;

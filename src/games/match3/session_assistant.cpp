@@ -75,7 +75,6 @@ Routine SessionAssistant::ClearSequence() {
     LevelTest::Inst->EndGame();
     GLOBAL::bTouch = false;
     if (scGlobal::iIGameStarPoint < 0) scGlobal::iIGameStarPoint = 1;
-    co_await Seconds(0.01f);
     GLOBAL::gameType = DEFINE::GAMETYPE::Quorzel;
     games::ShowEndSlide(games::Outcome::Cleared);
 }

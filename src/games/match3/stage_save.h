@@ -10,7 +10,7 @@ enum class VERSION { NONE = -1, WEB, MOBILE, NUM };
 
 inline VERSION& PLATFORM = engine::Static(VERSION::MOBILE);
 inline constexpr int STAGE_MAX = 5;
-inline constexpr int LEVEL_MAX = 25;                                          // Levels in a stage.
+inline constexpr int LEVEL_MAX = 25;                                               // Levels in a stage.
 inline constexpr std::array<int, STAGE_MAX> UNLOCK_STAGE = {0, 30, 100, 160, 210}; // Stars that open each stage.
 
 } // namespace QZ::Global::scDefine

@@ -60,9 +60,8 @@ void TutorialGuide::ShowStep() {
     std::vector<engine::Vec2> path;
     for (const Cell cell : steps.front().path)
         path.push_back(object->ToLocal(engine::Vec3(FieldAssistant::main->board->StagePointOf(cell), 0)));
-    gTuto = engine::Build(*object, "Tutorial", [&](engine::Object& overlay) {
-        BuildTutorialOverlay(overlay, steps.front().textKey, path);
-    });
+    gTuto = engine::Build(*object, "Tutorial",
+                          [&](engine::Object& overlay) { BuildTutorialOverlay(overlay, steps.front().textKey, path); });
 }
 
 void TutorialGuide::Dismiss() {

@@ -22,7 +22,8 @@ std::vector<Vec2> PartOf(const std::vector<Vec2>& path, float steps) {
 void AddDemonstration(Object& overlay, const std::vector<Vec2>& path) {
     constexpr float secondsPerStep = 0.36f, pause = 0.55f;
     Object& hint = overlay.Child("Demonstration");
-    for (const Vec2 point : path) AddPiece(hint, "match3/ring", point).object->SetScale(glm::distance(path[0], path[1]) / 128);
+    for (const Vec2 point : path)
+        AddPiece(hint, "match3/ring", point).object->SetScale(glm::distance(path[0], path[1]) / 128);
     auto& trail = hint.Child("Trail").Add<engine::Line>(14, engine::WithAlpha(engine::white, 0.85f));
     Object& hand = *AddPiece(hint, "ui/hand", path.front(), 18).object;
 

@@ -26,7 +26,10 @@ TEST(Match3Record, FaultsAreNamed) {
     const std::pair<const char*, void (*)(LevelProfile&)> cases[] = {
         {"width", [](LevelProfile& level) { level.width = 8; }},
         {"chipCount", [](LevelProfile& level) { level.chipCount = 7; }},
-        {"pool is empty", [](LevelProfile& level) { level.countOfEachChipCount = {0, 0, 0, 0, 5}; }},
+        {"pool is empty",
+         [](LevelProfile& level) {
+             level.countOfEachChipCount = {0, 0, 0, 0, 5};
+         }},
         {"portions", [](LevelProfile& level) { level.stonePortion = level.bombPortion = 0.6f; }},
         {"column 2, row 1 from the top: unknown chip code 7", [](LevelProfile& level) { level.chip[1] = 7; }},
         {"unknown block code", [](LevelProfile& level) { level.block[0] = 26; }},

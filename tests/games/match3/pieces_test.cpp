@@ -16,7 +16,10 @@ TEST(Match3Pieces, AMoveLeavesTheBoardAsTheRulesSay) {
     } cases[] = {
         {"chips fall", {"g-b", "r-b", "r-y"}, {{0, 0}, {0, 1}}, {"_-b", "_-b", "g-y"}},
         {"a block takes one hit a move", {"r--b", "r3-b"}, {{0, 0}, {0, 1}}, {"_--b", "_2-b"}},
-        {"chips fall through a broken block", {"g-b", "1-b", "r--", "r--"}, {{0, 0}, {0, 1}}, {"_-b", "_-b", "_--", "g--"}},
+        {"chips fall through a broken block",
+         {"g-b", "1-b", "r--", "r--"},
+         {{0, 0}, {0, 1}},
+         {"_-b", "_-b", "_--", "g--"}},
         {"a fence ignores its neighbours", {"r--b", "r#-b"}, {{0, 0}, {0, 1}}, {"_--b", "_#-b"}},
         {"a rolling stone does not", {"r--b", "ro-b"}, {{0, 0}, {0, 1}}, {"_--b", "__-b"}},
         {"a chamber opens from its door", {"r-b", "r-b", "A--"}, {{0, 1}, {0, 2}}, {"_-b", "_-b", "_--"}},

@@ -151,7 +151,6 @@ TEST_F(QuorzelScreen, AnEmptyBoosterOpensItsShop) {
     driver.Press("TouchItem:1");
     driver.AwaitPopup(POPUP::POPUP_SHOP_ITM_SHUFFLE);
     driver.Press("TouchBuyItem:0");
-    driver.PressWhenReady("TouchClose");
     driver.Wait(0.5f);
     ASSERT_GT(scGlobal::iShuffler, 0);
     EXPECT_TRUE(driver.Shows(std::to_string(scGlobal::iShuffler)));

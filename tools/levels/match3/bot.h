@@ -22,7 +22,7 @@ bool PlayMove(Session& session, const Move& move);
 
 struct BotGame {
     std::uint64_t seed = 0; // Of the shared generator as the level begins.
-    bool cleared = false; // Perhaps only with more moves than the level allows.
+    bool cleared = false;   // Perhaps only with more moves than the level allows.
     std::vector<Move> moves;
     int score = 0;
 

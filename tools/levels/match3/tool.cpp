@@ -10,7 +10,8 @@ namespace {
 MadeLevel Make(int number) {
     static match3::LevelMaker maker;
     const auto& [profile, solution] = maker.Level(number);
-    return {match3::LevelPath(number), FormatLevelProfile(profile), {solution.seed, drive::QuorzelInput(solution.moves)}};
+    return {
+        match3::LevelPath(number), FormatLevelProfile(profile), {solution.seed, drive::QuorzelInput(solution.moves)}};
 }
 
 LevelReport Report(int number, const drive::Solution&) {

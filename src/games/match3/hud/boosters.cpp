@@ -29,7 +29,8 @@ void BoosterButton::SpendOne(int& count) {
 
 void scItemHammer::TouchItem(bool isPress) {
     SessionAssistant& session = *SessionAssistant::main;
-    if (isPress || !AcceptTap(session.IsItemShuffleClick, scGlobal::iHammer, DEFINE::POPUP::POPUP_SHOP_ITM_HAMMER)) return;
+    if (isPress || !AcceptTap(session.IsItemShuffleClick, scGlobal::iHammer, DEFINE::POPUP::POPUP_SHOP_ITM_HAMMER))
+        return;
     session.IsItemHammerClick = !session.IsItemHammerClick;
     _gActive->SetActive(session.IsItemHammerClick);
 }

@@ -32,7 +32,7 @@ public:
     float velocity = 1;
     bool destroyable = true;
     bool destroing = false;
-    int stepsToGo = 0; // Of its destruction.
+    int stepsToGo = 0;                                    // Of its destruction.
     std::vector<std::pair<const Slot*, int>> carriedFrom; // Portals and teleports it has left by, and in which event.
 
     // Begins its destruction, unless an obstacle in its cell takes the hit.

@@ -71,8 +71,7 @@ Fault CheckCell(const LevelProfile& level, Cell cell) {
         return fmt::format("block code {} needs a coloured chip", block);
     if (!Within(level.jelly[index], 0, LevelProfile::maxJelly)) return "jelly must be from 0 to 3";
     if (blockCode::IsPortalIn(block) && !HasBlock(level, block + entryToExit)) return "this portal entry has no exit";
-    if (blockCode::IsPortalOut(block) && !HasBlock(level, block - entryToExit))
-        return "this portal exit has no entry";
+    if (blockCode::IsPortalOut(block) && !HasBlock(level, block - entryToExit)) return "this portal exit has no entry";
     if (level.teleport[index] != 0 && !level.HasSlot(level.ConvertIDtoPosition(level.teleport[index])))
         return "the teleport's target is no cell";
     return std::nullopt;

@@ -28,7 +28,8 @@ Object& AddPanel(UIServer& server, std::string name, int viewDepth) {
 
 template <typename Kind>
 void AddReading(Object& parent, std::string caption, Vec2 at, float width, const TextStyle& style) {
-    Label(parent, std::move(caption), {.at = at - Vec2(width / 4, 0), .size = {width / 2, 40}}, style.Aligned(Align::Left));
+    Label(parent, std::move(caption), {.at = at - Vec2(width / 4, 0), .size = {width / 2, 40}},
+          style.Aligned(Align::Left));
     Label(parent, "", {.at = at + Vec2(width / 4, 0), .size = {width / 2, 40}}, style.Aligned(Align::Right))
         .object->template Add<Kind>();
 }
@@ -62,13 +63,13 @@ void OnLevelChosen(UIServer& server, LevelButton& level) {
 
 void AddMap(UIServer& server) {
     Object& dialog = Dialog(AddPanel(server, "Map", depth::hud), {.title = "Levels", .size = {680, 1120}});
-    ScrollView& list = games::BuildLevelList(
-        dialog, {.at = {0, 40}, .size = {620, 870}}, DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Quorzel],
-        [&server](Object& button, int number) -> games::ListedLevel& {
-            auto& level = button.Add<LevelButton>(number);
-            level.chosen.Connect(level, [&server, &level] { OnLevelChosen(server, level); });
-            return level;
-        });
+    ScrollView& list =
+        games::BuildLevelList(dialog, {.at = {0, 40}, .size = {620, 870}}, DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Quorzel],
+                              [&server](Object& button, int number) -> games::ListedLevel& {
+                                  auto& level = button.Add<LevelButton>(number);
+                                  level.chosen.Connect(level, [&server, &level] { OnLevelChosen(server, level); });
+                                  return level;
+                              });
     list.object->Add<LevelMapOptimizer>();
     AddExitButton(dialog, server);
     TextButton(dialog, "Unlock all", {.at = {70, -470}, .size = {440, 100}}, {.hue = Hue::Gold})

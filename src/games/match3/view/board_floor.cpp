@@ -14,7 +14,8 @@ using engine::Vec2;
 constexpr Vec2 cellEdge{0, slotoffsety / 2};
 
 void AddLattice(Object& layer, const Slot& slot) {
-    if (slot[Side::Top] && slot[Side::TopRight]) AddPiece(layer, "match3/facet", slot.position + Vec2(slotoffsetx / 2, cellEdge.y));
+    if (slot[Side::Top] && slot[Side::TopRight])
+        AddPiece(layer, "match3/facet", slot.position + Vec2(slotoffsetx / 2, cellEdge.y));
     for (const Side side : {Side::Top, Side::TopRight, Side::BottomRight}) {
         if (const Slot* other = slot[side])
             AddPiece(layer, "match3/lattice_line", (slot.position + other->position) / 2.f,
@@ -37,9 +38,10 @@ void AddWater(Object& layer, const LevelProfile& level, Cell cell) {
             AddPiece(layer, "match3/water_bank", centre + 49.f * engine::Direction(90 + turn), turn);
 
     const float phase = (cell.x * 3 + cell.y * 5) % 7 / 7.f;
-    engine::AddLoop(*AddPiece(layer, "match3/ripple", centre + Vec2(3, -8)).object, 5, [phase](Object& ripple, float t) {
-        ripple.opacity = glm::clamp(0.6f + 1.2f * glm::sin(2 * engine::pi * (t + phase)), 0.25f, 0.8f);
-    });
+    engine::AddLoop(*AddPiece(layer, "match3/ripple", centre + Vec2(3, -8)).object, 5,
+                    [phase](Object& ripple, float t) {
+                        ripple.opacity = glm::clamp(0.6f + 1.2f * glm::sin(2 * engine::pi * (t + phase)), 0.25f, 0.8f);
+                    });
 }
 
 engine::Color PairTint(int index) {

@@ -46,7 +46,8 @@ void ChipView::Dress(const Chip& chip) {
     if (static_cast<const Bomb&>(chip).stage == Bomb::STAGE::UNLIT) return face->SetArt("match3/bomb");
 
     face->SetArt("match3/bomb_lit");
-    engine::AddLoop(*face->object, 0.5f, [](Object& bomb, float t) { bomb.SetScale(1 + 0.1f * glm::sin(engine::pi * t)); });
+    engine::AddLoop(*face->object, 0.5f,
+                    [](Object& bomb, float t) { bomb.SetScale(1 + 0.1f * glm::sin(engine::pi * t)); });
 }
 
 void ChipView::SetJoined(const Chip& chip, bool value) {

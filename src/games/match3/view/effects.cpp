@@ -21,28 +21,53 @@ void FadeAndRemove(Object& piece, float seconds, float delay = 0) {
 
 void Splash(Object& layer, Vec2 at, Color tint) {
     Burst(layer, Vec3(at, 0),
-          {.art = "match3/droplet", .count = 8, .life = {0.3f, 0.5f}, .speed = {200, 420}, .gravity = 900, .drag = 3,
-           .size = {0.5f, 1.1f}, .colors = {tint, tint, glm::mix(tint, engine::white, 0.6f)}});
+          {.art = "match3/droplet",
+           .count = 8,
+           .life = {0.3f, 0.5f},
+           .speed = {200, 420},
+           .gravity = 900,
+           .drag = 3,
+           .size = {0.5f, 1.1f},
+           .colors = {tint, tint, glm::mix(tint, engine::white, 0.6f)}});
     Ring(layer, at, tint, 62);
 }
 
 void Rubble(Object& layer, Vec2 at, Color tint) {
     Burst(layer, Vec3(at, 0),
-          {.art = "match3/shard", .count = 10, .life = {0.4f, 0.6f}, .area = {50, 50}, .speed = {180, 420},
-           .spread = 200, .gravity = 1600, .size = {0.6f, 1.3f}, .endSize = 0.6f, .spin = {-400, 400},
+          {.art = "match3/shard",
+           .count = 10,
+           .life = {0.4f, 0.6f},
+           .area = {50, 50},
+           .speed = {180, 420},
+           .spread = 200,
+           .gravity = 1600,
+           .size = {0.6f, 1.3f},
+           .endSize = 0.6f,
+           .spin = {-400, 400},
            .colors = {tint, glm::mix(tint, engine::white, 0.4f)}});
 }
 
 void Smoke(Object& layer, Vec2 at) {
     Burst(layer, Vec3(at, 0),
-          {.art = "match3/droplet", .count = 9, .life = {0.45f, 0.7f}, .area = {50, 40}, .speed = {60, 170},
-           .spread = 90, .size = {1.4f, 2.4f}, .colors = {Rgb(0xF0E8F4, 0.8f), Rgb(0xC8B8D4, 0.8f)}});
+          {.art = "match3/droplet",
+           .count = 9,
+           .life = {0.45f, 0.7f},
+           .area = {50, 40},
+           .speed = {60, 170},
+           .spread = 90,
+           .size = {1.4f, 2.4f},
+           .colors = {Rgb(0xF0E8F4, 0.8f), Rgb(0xC8B8D4, 0.8f)}});
 }
 
 void Sparkle(Object& layer, Vec2 at) {
     Burst(layer, Vec3(at, 0),
-          {.art = "ui/sparkle", .count = 5, .life = {0.35f, 0.6f}, .area = {60, 60}, .speed = {40, 140},
-           .size = {0.35f, 0.7f}, .colors = {engine::white, Rgb(0xFFE08A)}});
+          {.art = "ui/sparkle",
+           .count = 5,
+           .life = {0.35f, 0.6f},
+           .area = {60, 60},
+           .speed = {40, 140},
+           .size = {0.35f, 0.7f},
+           .colors = {engine::white, Rgb(0xFFE08A)}});
 }
 
 void Ring(Object& layer, Vec2 at, Color tint, float radius) {
@@ -57,8 +82,14 @@ void Ring(Object& layer, Vec2 at, Color tint, float radius) {
 void Explosion(Object& layer, Vec2 at) {
     Ring(layer, at, Rgb(0xFFE45C), 190);
     Burst(layer, Vec3(at, 0),
-          {.art = "match3/droplet", .count = 20, .life = {0.3f, 0.5f}, .speed = {200, 750}, .drag = 5,
-           .size = {1.8f, 3.4f}, .endSize = 0.1f, .colors = {Rgb(0xFFE45C), Rgb(0xFF8A2E), Rgb(0xFFFDEB)}});
+          {.art = "match3/droplet",
+           .count = 20,
+           .life = {0.3f, 0.5f},
+           .speed = {200, 750},
+           .drag = 5,
+           .size = {1.8f, 3.4f},
+           .endSize = 0.1f,
+           .colors = {Rgb(0xFFE45C), Rgb(0xFF8A2E), Rgb(0xFFFDEB)}});
 }
 
 void Beam(Object& layer, Vec2 from, Vec2 to) {

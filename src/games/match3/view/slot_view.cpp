@@ -57,10 +57,11 @@ void SlotView::AddObstacle() {
     if (slot.Has(ObstacleKind::Chamber))
         obstacle->object->rotation.z = -60.f * static_cast<const IronChamber&>(*slot.block).index;
     if (slot.Has(ObstacleKind::Fire)) {
-        engine::AddLoop(*obstacle->object, 1.1f, [phase = slot.cell.x * 0.37f + slot.cell.y * 0.21f](Object& fire, float t) {
-            fire.rotation.z = 4 * glm::sin(2 * engine::pi * (t + phase));
-            fire.position.y = 2 * glm::sin(4 * engine::pi * (t + phase));
-        });
+        engine::AddLoop(*obstacle->object, 1.1f,
+                        [phase = slot.cell.x * 0.37f + slot.cell.y * 0.21f](Object& fire, float t) {
+                            fire.rotation.z = 4 * glm::sin(2 * engine::pi * (t + phase));
+                            fire.position.y = 2 * glm::sin(4 * engine::pi * (t + phase));
+                        });
     }
 }
 

@@ -43,7 +43,9 @@ void AddControls(Object& dialog, ScrollView& list) {
         return TextButton(dialog, words, {.at = at, .size = {296, 92}}, {.hue = hue});
     };
     button("Play", {160, 370}, Hue::Green).Bind("TouchPlay", list, [] { AllScenes().LoadAsync(testScene); });
-    button("Next level", {160, 268}, Hue::Sky).Bind("PlayLevel", list, [] { scMaptoolMgr::PlayLevel(ChosenLevel() + 1); });
+    button("Next level", {160, 268}, Hue::Sky).Bind("PlayLevel", list, [] {
+        scMaptoolMgr::PlayLevel(ChosenLevel() + 1);
+    });
     button("Unlock all", {-160, -530}, Hue::Gold).Bind("UnlockAllLevels", list, [&list] {
         games::UnlockAllLevels(list, scMaptoolMgr::all);
     });
@@ -61,7 +63,8 @@ void LayOutMapTool(Object& scene) {
     const auto showChosen = [&plan, &caption] {
         const LevelProfileRb& level = *LevelProfileRb::main;
         ShowPlan(plan, level);
-        caption.SetText(fmt::format("Level {}\n{} x {}, {} pins", level.level, level.width, level.height, level.pinCount));
+        caption.SetText(
+            fmt::format("Level {}\n{} x {}, {} pins", level.level, level.width, level.height, level.pinCount));
         // Any other level may be picked again.
         for (const auto& [number, button] : scMaptoolMgr::all) button->_bClick = number == level.level;
     };
