@@ -31,7 +31,7 @@ ChaserGameSetupData& ChaserGameSetupData::Instance() {
 }
 
 engine::Object& ChaserGameSetupData::getResource(engine::Object& into) const {
-    const std::string path = LevelPath(_resourceID);
+    const std::string path = testFile.empty() ? LevelPath(_resourceID) : testFile;
     const BoardPlan plan = PlanBoard(ParseLevel(engine::ReadAsset(path), path), path);
     return engine::Build(into, plan.data.levelCode, [&](engine::Object& root) { LayOutBoard(root, plan); });
 }

@@ -33,6 +33,9 @@ public:
     // Made on first use.
     static ChaserGameSetupData& Instance();
 
+    // While the editor tests a level, this file is played whichever level is asked for.
+    std::string testFile;
+
     void setResource(std::string id) { _resourceID = std::move(id); }
 
     // Builds the level's board under `into`. Throws DataError, and builds nothing, for a missing or faulty level.
