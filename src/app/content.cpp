@@ -8,6 +8,8 @@
 #include "games/ballshot/tool_scenes.h"
 #include "games/match3/level_runner.h"
 #include "games/match3/tools/tool_scenes.h"
+#include "games/chase/editor/level_editor.h"
+#include "games/chase/screen_layout.h"
 #include "games/pinsweep/screen_layout.h"
 #include "games/pinsweep/tools/map_tool.h"
 #include "housing/housing_screens.h"
@@ -25,6 +27,8 @@ void RegisterContent() {
     RB::RegisterToolScenes();
     match3::RegisterScreen();
     match3::RegisterToolScenes();
+    Game::Chaser::RegisterPellimor();
+    Game::Editor::Chaser::RegisterLevelEditor();
     Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
     housing::RegisterHousing();

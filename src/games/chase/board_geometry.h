@@ -14,7 +14,7 @@ inline constexpr float groundSlant = 0.64f;
 
 // Draw orders within the board. Whoever stands is drawn by row, from `standing` up, the nearest last.
 namespace layer {
-inline constexpr int islands = 0, bridges = 1, floors = 2, marks = 3, selectors = 4, standing = 10, badges = 20,
+inline constexpr int islands = 0, bridges = 1, marks = 2, floors = 3, selectors = 4, standing = 10, badges = 20,
                      effects = 50, hand = 60;
 }
 

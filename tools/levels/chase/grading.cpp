@@ -91,7 +91,11 @@ int CountIdlePieces(const LevelRecord& level, const Solution& solution) {
         std::erase_if(without.pieces, [&](const PieceRecord& other) {
             return other == piece || (piece.kind == PieceKind::Warp && other.kind == PieceKind::Warp);
         });
-        idle += PlaysTheSame(without, solution);
+        // A cannon has to matter by its fire, and not just by standing in the way.
+        LevelRecord silenced = level;
+        std::ranges::find(silenced.pieces, piece)->direction = Direction::NONE;
+        idle +=
+            PlaysTheSame(without, solution) || (piece.kind == PieceKind::Cannon && PlaysTheSame(silenced, solution));
     }
     return idle;
 }

@@ -14,7 +14,7 @@ namespace {
 // Half the size of an island's top, and how near to a line a touch must come.
 constexpr Vec2 cellReach{50, 42};
 constexpr float lineReach = 26;
-constexpr engine::Color ghostColor = engine::WithAlpha(engine::white, 0.3f);
+constexpr engine::Color ghostColor = engine::Rgb(0xFFFFFF, 0.3f);
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;

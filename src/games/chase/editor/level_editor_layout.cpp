@@ -23,9 +23,9 @@ struct Brush {
     const char* icon;
 };
 // By click mode.
-constexpr Brush brushes[] = {{"", "chase/island"},    {"Foe", "chase/foe"},     {"Player", "GameIcon/Icn_Game_Px"},
-                             {"Trap", "chase/trap"},  {"Warp", "chase/warp"},   {"Slide", "chase/slide_arrow"},
-                             {"Key", "chase/key_0"},  {"Lock", "chase/lock_0"}, {"Cannon", "chase/cannon_side"}};
+constexpr Brush brushes[] = {{"", "chase/island"},   {"Foe", "chase/foe"},     {"Player", "GameIcon/Icn_Game_Px"},
+                             {"Trap", "chase/trap"}, {"Warp", "chase/warp"},   {"Slide", "chase/slide_arrow"},
+                             {"Key", "chase/key_0"}, {"Lock", "chase/lock_0"}, {"Cannon", "chase/cannon_side"}};
 
 engine::Text& AddCaption(Object& button, const char* words) {
     return kit::Label(button, words, {.at = {0, -38}, .size = {76, 26}}, kit::smallText.Colored(kit::cocoa));
