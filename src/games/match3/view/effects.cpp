@@ -106,7 +106,8 @@ void Beam(Object& layer, Vec2 from, Vec2 to) {
 void HammerBlow(Object& layer, Vec2 at) {
     constexpr Vec2 headFromGrip{-62, 62};
     Object& grip = layer.Child("Ani_Hammer", {.at = at + Vec2(85, 15)});
-    AddPiece(grip, "icons/hammer", headFromGrip / 2.f).object->SetScale(1.5f);
+    grip.order = 1;
+    AddPiece(grip, "icons/hammer", headFromGrip / 2.f).object->SetScale(1.8f);
     grip.rotation.z = -40;
     engine::Sequence(grip)
         .Append(TweenRotate(grip, {0, 0, 45}, 0.1f).With(Ease::InQuad))
