@@ -44,7 +44,7 @@ void AddBoard(Object& screen, ChaserGameControl& control) {
     control.playerMoveSelectorPrefab2 = LayOutPlainSelector;
 
     control.gClearEff = kit::Layer(screen, "ClearLayer", kit::depth::popups + 1).HiddenChild("ClearEffect");
-    kit::Confetti(*control.gClearEff);
+    kit::Confetti(*control.gClearEff, {.at = {0, 220}}); // Above the banner, so that its words stay clear.
 }
 
 void AddTopBar(const games::Hud& bar, ChaserGameControl& control) {
