@@ -24,7 +24,7 @@ struct Character {
     float size;
 };
 constexpr Character rabbit{"chase/hero", 0.8f}, cat{"chase/hero_skin", 0.78f};
-constexpr Character raccoon{"chase/foe", 0.92f}, mouse{"chase/foe_skin", 0.92f};
+constexpr Character raccoon{"chase/foe", 0.86f}, mouse{"chase/foe_skin", 0.86f};
 
 // Adds the piece's component, and names its kind for those who look the board over.
 template <typename Piece, typename... Args>
