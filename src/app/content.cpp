@@ -15,6 +15,7 @@
 #include "housing/housing_screens.h"
 #include "housing/shop/shop_screen.h"
 #include "popups/level/level_popups.h"
+#include "popups/housing/housing_popups.h"
 #include "popups/service_popups.h"
 
 namespace app {
@@ -31,6 +32,7 @@ void RegisterContent() {
     Game::Editor::Chaser::RegisterLevelEditor();
     Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
+    Common::Popup::RegisterHousingPopups();
     housing::RegisterHousing();
 }
 

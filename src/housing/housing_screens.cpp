@@ -1,14 +1,21 @@
 #include "housing/housing_screens.h"
 
-#include "framework/scenes/scene_handler.h"
+#include "framework/framework.h"
+#include "housing/achievements/achievement_screen.h"
+#include "housing/collection/collection_screen.h"
 #include "housing/lobby/lobby_layout.h"
 #include "housing/rooms/room.h"
 
 namespace housing {
 
 void RegisterHousing() {
-    using enum QF::Global::DEFINE::SCENE;
+    using enum DEFINE::SCENE;
+    using Common::Ahievement::scAhievementSlot;
     SceneHandler::RegisterScreen(NEW_LOBBY, Common::NewLobby::LayOutLobby);
+    SceneHandler::RegisterScreen(COLLECTION, Common::Collection::LayOutCollection);
+    SceneHandler::RegisterScreen(ACHIEVEMENT, Common::Ahievement::LayOutAchievements);
+    engine::RegisterTemplate(std::string(Utils::popupFolder) + scAhievementSlot::templateName,
+                             Common::Ahievement::LayOutAchievementCard);
     Common::NewLobby::RegisterRooms();
 }
 

@@ -51,6 +51,23 @@ Object& AlertBadge(Object& parent, Place place) {
     return badge;
 }
 
+Object& Showcase(Object& parent, const Place& place) {
+    Object& well = kit::Well(parent, place);
+    kit::Icon(well, "ui/glow", {.size = Vec2(place.size.y)});
+    kit::Twinkles(well, {.size = place.size * 0.85f}, 5);
+    return well;
+}
+
+TitledDialog AddTitledDialog(Object& parent, const kit::DialogDef& def) {
+    Object& panel = kit::Dialog(parent, def);
+    return {panel, *panel.GetInChildren<Text>(true)};
+}
+
+Place SevenCardsPlace(int index, Vec2 pitch) {
+    const Vec2 cell = index < 4 ? Vec2(index - 1.5f, 0.5f) : Vec2(index - 5, -0.5f);
+    return {.at = cell * pitch, .size = pitch - 10.f};
+}
+
 Object& Balloon(Object& parent, const Place& place) {
     Object& board = *kit::Icon(parent, "house/balloon", place).object;
     kit::Icon(board, "house/tail", {.at = {0, -7}, .anchor = anchor::bottom});

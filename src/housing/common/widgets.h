@@ -29,6 +29,19 @@ engine::Object& ChosenMark(engine::Object& card);
 // A hidden "!".
 engine::Object& AlertBadge(engine::Object& parent, engine::Place place);
 
+// A glowing, twinkling well to present something in.
+engine::Object& Showcase(engine::Object& parent, const engine::Place& place);
+
+// A dialog whose title is written when it opens.
+struct TitledDialog {
+    engine::Object& panel;
+    engine::Text& title;
+};
+TitledDialog AddTitledDialog(engine::Object& parent, const kit::DialogDef& def);
+
+// Four cards above three, `pitch` apart.
+engine::Place SevenCardsPlace(int index, engine::Vec2 pitch);
+
 // A cream board whose tail points down at something.
 engine::Object& Balloon(engine::Object& parent, const engine::Place& place);
 

@@ -56,7 +56,7 @@ private:
     int iTheme = 0;
 };
 
-// Registers the 28 templates of DEFINE::THEME_PATH.
+// Registers the templates of DEFINE::THEME_PATH, and those of the animals alone, DEFINE::ANIMAL_PATH.
 void RegisterRooms();
 
 } // namespace Common::NewLobby

@@ -92,6 +92,8 @@ Object& AddBuyButton(Object& overlay, scTheme& slot) {
 void RegisterRooms() {
     for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
         RegisterTemplate(DEFINE::THEME_PATH[theme], [theme](Object& root) { LayOutRoom(root, theme); });
+        RegisterTemplate(DEFINE::ANIMAL_PATH[theme],
+                         [theme](Object& root) { root.Add<scPet>(root.Add<PreviewAnimal>(theme)); });
     }
 }
 

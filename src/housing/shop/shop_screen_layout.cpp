@@ -1,6 +1,7 @@
 #include "engine/tween/animator.h"
 #include "framework/debug/debug_commands.h"
 #include "framework/kit/kit.h"
+#include "housing/common/gallery_screen.h"
 #include "housing/shop/offers.h"
 #include "housing/shop/shop_screen.h"
 
@@ -16,17 +17,6 @@ void Storefront(Object& screen) {
     Object& wall = *Backdrop(screen, "shop/wall").object;
     Icon(wall, "shop/awning", {.at = {0, -75}, .anchor = anchor::top});
     Icon(wall, "shop/counter", {.at = {0, 120}, .anchor = anchor::bottom});
-}
-
-void CounterRow(Object& layer, scShopMgr& shop) {
-    Object& row = layer.Child("Counter", {.at = {0, bannerHeight + 56}, .anchor = anchor::bottom});
-    TextButton(row, Localize("ShopHome"), {.at = {-232, 0}, .size = {226, 92}}, {Hue::Paper, "icons/home", true})
-        .Bind("TouchGotoLobby", shop, &scShopMgr::TouchGotoLobby);
-    Ribbon(row, Localize("ShopTitle"), {.at = {62, 2}, .size = {290, 0}}, RibbonHue::Teal);
-    Object& keeper = row.Child("Keeper", {.at = {292, -50}});
-    keeper.Add<Sprite>("mascots/cat");
-    keeper.SetScale(0.8f);
-    Breathe(keeper);
 }
 
 // Adds the page and its tab in both looks; answers the button that opens it.
@@ -111,7 +101,7 @@ void LayOutShop(Object& screen) {
     shop.gCredit.SetOpen(true);
     shop.gCostume.SetOpen(false);
 
-    CounterRow(layer, shop);
+    housing::AddCounterRow(layer, "ShopTitle", "mascots/cat").Bind("TouchGotoLobby", shop, &scShopMgr::TouchGotoLobby);
     housing::AddTopBar(layer, shop, {housing::MenuLink::Achievements, housing::MenuLink::Collection}, false);
     CelebratePurchases(layer.Child("Celebration"));
     shop.gLoading = LoadingVeil(layer);

@@ -1,0 +1,159 @@
+#include "popups/housing/wardrobe.h"
+
+#include "engine/text/localization.h"
+#include "framework/framework.h"
+#include "framework/kit/motion.h"
+#include "housing/art/animal_figure.h"
+#include "housing/common/reveal.h"
+#include "housing/rooms/pet.h"
+#include "housing/rooms/room_slot.h"
+#include "housing/rules/house_plan.h"
+#include "housing/world/housing_manager.h"
+#include "popups/housing/screens_behind.h"
+
+namespace Common::Popup {
+
+using namespace housing;
+using NewLobby::scHousingMgr;
+
+namespace {
+
+// The side of the figure's rectangle; on the motion tab it needs room to jump and run.
+constexpr PopupAnimal::ByTab<float> modelSize{470, 560};
+
+// The tables name a motion's picture by the last two digits of its path.
+std::string MotionPicture(int animal, int motion) {
+    const std::string& path = DEFINE::MOTION_THUMBNAIL_PATH[animal][motion];
+    return "house/motion/" + path.substr(path.size() - 2);
+}
+
+} // namespace
+
+void PopupAnimal::OnShowPopup(const std::any& data) {
+    BasePopup::OnShowPopup(data);
+    iIdx = IsOverLobby() ? SelectedTheme() : GLOBAL::iSelectedTheme;
+    tName->SetText(engine::Localize(DEFINE::ANIMAL_NAME[iIdx]));
+    for (int motion = 0; motion < DEFINE::MAX_MOTION; ++motion) {
+        cells[motions][motion].img->SetArt(MotionPicture(iIdx, motion));
+    }
+    OpenTab(GLOBAL::iPetPopupType != 0 ? accessories : motions);
+    SoundMgr::SFX(VoiceOf(iIdx));
+}
+
+bool PopupAnimal::IsOwned(int item) const {
+    return tapIdx == motions ? GLOBAL::bBuyMotion[iIdx][item] : GLOBAL::bBuyAcc[iIdx][item];
+}
+
+int PopupAnimal::PriceOf(int item) const {
+    return tapIdx == motions ? DEFINE::MOTION_PRICE[iIdx][item] : DEFINE::ACC_PRICE[iIdx][item];
+}
+
+void PopupAnimal::BtnTap(int tab) {
+    OpenTab(tab != 0 ? accessories : motions);
+    if (tapIdx == motions) gPet->SetAnimaion(0, true);
+}
+
+void PopupAnimal::OpenTab(Tab tab) {
+    tapIdx = tab;
+    for (const Tab each : {motions, accessories}) {
+        gTapBtns[each]->SetActive(each == tab);
+        gTap[each]->SetActive(each == tab);
+    }
+    BuildModel();
+    Mark(tab == accessories ? GLOBAL::iSelectAnimalAcc[iIdx] : none);
+}
+
+void PopupAnimal::BuildModel() {
+    if (gPet) gPet->object->Destroy();
+    engine::Object& model = *Utils::LoadPrefab(*gPetParent, DEFINE::ANIMAL_PATH[iIdx]);
+    model.size = engine::Vec2(modelSize[tapIdx]);
+    model.MoveTo(-model.Get<PreviewAnimal>()->SeatPoint());
+    gPet = model.Get<NewLobby::scPet>();
+    gPet->SetPet();
+}
+
+void PopupAnimal::Mark(int item) {
+    iSelectIdx = item;
+    for (int i = 0; i < std::ssize(cells[tapIdx]); ++i) {
+        const Cell& cell = cells[tapIdx][i];
+        cell.gBuyBtn->SetActive(!IsOwned(i));
+        cell.gAvailableBtn->SetActive(IsOwned(i));
+        cell.tPrice->SetText(std::to_string(PriceOf(i)));
+        Show(*cell.gSelected, i == item);
+    }
+    const bool trying = item != none && !IsOwned(item);
+    Show(*gBottomBtns[0], !trying);
+    Show(*gBottomBtns[1], trying);
+    if (trying) tBtnPrice->SetText(std::to_string(PriceOf(item)));
+}
+
+void PopupAnimal::TryOn(int item) {
+    SoundMgr::CLICK();
+    Mark(item);
+    if (tapIdx == motions) return gPet->SetAnimaionPreview(item, true);
+    gPet->figure->accessory = item;
+}
+
+void PopupAnimal::TouchPreView(int item) {
+    TryOn(item);
+}
+
+void PopupAnimal::TouchSelect(int item) {
+    if (!GLOBAL::bTouch || !IsOwned(item)) return;
+    TryOn(item);
+    Choose(item);
+}
+
+void PopupAnimal::Choose(int item) {
+    (tapIdx == motions ? GLOBAL::iSelectAnimalMotion : GLOBAL::iSelectAnimalAcc)[iIdx] = item;
+    DataMgr::Inst->SaveAnimalData(iIdx);
+    if (IsOverLobby()) return scHousingMgr::Inst->SetPetSkin();
+    // Only the current page is built anew when the lobby returns.
+    if (const int slot = SlotOfTheme(iIdx); slot >= 0) scHousingMgr::Inst->Themes[slot]->SetPetSkin();
+}
+
+void PopupAnimal::TouchBuyBtn() {
+    if (!GLOBAL::bTouch || iSelectIdx == none || IsOwned(iSelectIdx)) return;
+    if (GLOBAL::lCash < PriceOf(iSelectIdx)) {
+        PopupMgr::Inst->ShowPopup(DEFINE::POPUP::POPUP_NEEDCREDIT); // It waits for this one to close.
+        return void(TryClose());
+    }
+    RecordPurchase(iSelectIdx);
+    Choose(iSelectIdx);
+    Mark(iSelectIdx);
+    if (tapIdx == motions) PlayInRoom(iSelectIdx);
+    RefreshScreensBehind();
+    SoundMgr::SFX(SOUND::Popup_GetAnimal);
+    kit::SparkleBurst(*gPetParent, {0, 190, 0});
+}
+
+void PopupAnimal::RecordPurchase(int item) {
+    GLOBAL::lCash -= PriceOf(item);
+    if (tapIdx == motions) {
+        GLOBAL::bBuyMotion[iIdx][item] = true;
+        ++GLOBAL::iSelectAnimalMotionCnt[iIdx];
+        ++GLOBAL::iHaveAnimalMotionCnt;
+        DataMgr::Inst->SaveBoolBuyMotion(iIdx, item);
+    } else {
+        GLOBAL::bBuyAcc[iIdx][item] = true;
+        ++GLOBAL::iSelectAnimalAccCnt[iIdx];
+        ++GLOBAL::iHaveAnimalAccCnt;
+        DataMgr::Inst->SaveBoolBuyAcc(iIdx, item);
+    }
+    GLOBAL::bCollectionAnimalShow[iIdx] = true;
+    DataMgr::Inst->SaveNoti();
+    DataMgr::Inst->SaveBalance();
+}
+
+void PopupAnimal::PlayInRoom(int motion) const {
+    if (const int slot = SlotOfTheme(iIdx); slot >= 0) scHousingMgr::Inst->SetPetAni2(slot, motion);
+}
+
+void PopupAnimal::TouchConfirm() {
+    if (!GLOBAL::bTouch) return;
+    const int chosen = GLOBAL::iSelectAnimalMotion[iIdx];
+    if (tapIdx == motions && iSelectIdx != none && chosen != none) PlayInRoom(chosen);
+    TryClose();
+}
+
+} // namespace Common::Popup
