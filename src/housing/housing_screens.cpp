@@ -14,8 +14,7 @@ void RegisterHousing() {
     SceneHandler::RegisterScreen(NEW_LOBBY, Common::NewLobby::LayOutLobby);
     SceneHandler::RegisterScreen(COLLECTION, Common::Collection::LayOutCollection);
     SceneHandler::RegisterScreen(ACHIEVEMENT, Common::Ahievement::LayOutAchievements);
-    engine::RegisterTemplate(std::string(Utils::popupFolder) + scAhievementSlot::templateName,
-                             Common::Ahievement::LayOutAchievementCard);
+    engine::RegisterTemplate(scAhievementSlot::templatePath, Common::Ahievement::LayOutAchievementCard);
     Common::NewLobby::RegisterRooms();
 }
 

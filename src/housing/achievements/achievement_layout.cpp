@@ -41,7 +41,8 @@ void AddCategories(Object& layer, scAhievementMgr& screen) {
     Object& face = kit::Face(kit::TextButton(*screen.gCategoryMain, "", {.size = categoryBar}, {.hue = kit::Hue::Sky})
                                  .Bind("TouchCategory", screen, &scAhievementMgr::TouchCategory));
     screen.tCategoryName = kit::Label(face, "", name, kit::ButtonText(kit::Hue::Sky, 36));
-    kit::Icon(face, "house/arrow", {.at = {-46, 0}, .size = {30, 38}, .anchor = anchor::right}).object->rotation.z = -90;
+    kit::Icon(face, "house/arrow", {.at = {-46, 0}, .size = {30, 38}, .anchor = anchor::right}).object->rotation.z =
+        -90;
 
     constexpr int categories = static_cast<int>(AchievementKind::REWARDAD) + 2;
     constexpr float pitch = 92, height = (categories + 1) * pitch + 30;
@@ -69,7 +70,8 @@ void LayOutAchievementCard(Object& root) {
     plate.Add<Fill>(Rgb(0xBFE2FA), 26);
     slot.imgIcon = kit::Icon(plate, "icons/trophy", {.size = {64, 64}});
 
-    slot.tDescription = kit::Label(card, "", {.at = {-32, 24}, .size = {344, 36}}, kit::bodyText.Sized(26).Aligned(Align::Left));
+    slot.tDescription =
+        kit::Label(card, "", {.at = {-32, 24}, .size = {344, 36}}, kit::bodyText.Sized(26).Aligned(Align::Left));
     slot.imgProgress = kit::ProgressBar(card, {.at = {-34, -16}, .size = {340, 30}}, "ui/bar_gold");
     slot.tProgress = kit::Label(card, "", {.at = {-34, -15}, .size = {300, 26}}, kit::bodyText.Sized(22));
     AddRewards(card, slot);

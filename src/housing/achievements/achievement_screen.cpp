@@ -27,7 +27,8 @@ void scAhievementSlot::SetSlot(int position) {
     const int count = counters.AchievementList[kind][subKind][step], threshold = DEFINE::ACHIEVEMENT_CLEAR[row][step];
 
     imgIcon->SetArt(chains[position].icon);
-    tDescription->SetText(engine::Localize(fmt::format("Achievement_{:03}_Des", DEFINE::AchievementTextNumber(row, step))));
+    tDescription->SetText(
+        engine::Localize(fmt::format("Achievement_{:03}_Des", DEFINE::AchievementTextNumber(row, step))));
     tProgress->SetText(fmt::format("{}/{}", count, threshold));
     imgProgress->fillAmount = static_cast<float>(count) / threshold;
 
@@ -64,7 +65,7 @@ void scAhievementMgr::SetAchievementSlots(bool rebuild) {
     if (!rebuild) return;
     gSlotParent->DestroyChildren();
     for (int position = 0; chains.Has(position); ++position) {
-        engine::Object& card = *Utils::LoadPopupPrefab(*gSlotParent, scAhievementSlot::templateName);
+        engine::Object& card = *Utils::LoadPrefab(*gSlotParent, scAhievementSlot::templatePath);
         card.SetPlace(AchievementCardPlace(position));
         card.Add<kit::PopIn>(0.025f * position);
         gAhievementSlot[position] = card.Get<scAhievementSlot>();

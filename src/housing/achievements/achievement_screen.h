@@ -9,7 +9,7 @@ namespace Common::Ahievement {
 // The card of one chain: its current step, the progress towards it and its reward.
 class scAhievementSlot : public engine::Component {
 public:
-    static constexpr const char* templateName = "New/Slot_Achievement";
+    static constexpr const char* templatePath = "Popup/New/Slot_Achievement";
     enum ButtonIndex { claimCoins, claimCash, awaitCoins, awaitCash, buttonCount };
 
     QF::Global::Table<engine::Ref<engine::Object>, buttonCount> gBtns;

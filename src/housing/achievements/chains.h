@@ -39,11 +39,23 @@ AchievementStep CurrentStep(const Chain& chain);
 std::optional<AchievementStep> SetAllSlot(int number);
 std::optional<AchievementStep> StepOfKind(AchievementKind kind, int index);
 
-inline auto SetMiniGameSlot(int index) { return StepOfKind(AchievementKind::MINIGAME, index); }
-inline auto SetCoinSlot(int index) { return StepOfKind(AchievementKind::COIN, index); }
-inline auto SetFurnitureSlot(int index) { return StepOfKind(AchievementKind::FURNITURE, index); }
-inline auto SetHouseSlot(int index) { return StepOfKind(AchievementKind::HOUSE, index); }
-inline auto SetAnimalSlot(int index) { return StepOfKind(AchievementKind::ANIMAL, index); }
-inline auto SetRewardSlot(int index) { return StepOfKind(AchievementKind::REWARDAD, index); }
+inline auto SetMiniGameSlot(int index) {
+    return StepOfKind(AchievementKind::MINIGAME, index);
+}
+inline auto SetCoinSlot(int index) {
+    return StepOfKind(AchievementKind::COIN, index);
+}
+inline auto SetFurnitureSlot(int index) {
+    return StepOfKind(AchievementKind::FURNITURE, index);
+}
+inline auto SetHouseSlot(int index) {
+    return StepOfKind(AchievementKind::HOUSE, index);
+}
+inline auto SetAnimalSlot(int index) {
+    return StepOfKind(AchievementKind::ANIMAL, index);
+}
+inline auto SetRewardSlot(int index) {
+    return StepOfKind(AchievementKind::REWARDAD, index);
+}
 
 } // namespace Common::Ahievement

@@ -21,7 +21,8 @@ void AddTab(Object& layer, scCollectionMgr& collection, int tab) {
     Object& holder = layer.Child("Tab", {.at = {tab == animal ? 166 : -166, galleryTabsY}, .anchor = anchor::top});
     for (const int selected : {0, 1}) {
         const kit::Hue hue = selected ? kit::Hue::Sky : kit::Hue::Paper;
-        Button& button = kit::TextButton(holder, "", {.size = {320, 92}}, {hue, tab == animal ? "icons/paw" : "icons/armchair"});
+        Button& button =
+            kit::TextButton(holder, "", {.size = {320, 92}}, {hue, tab == animal ? "icons/paw" : "icons/armchair"});
         kit::Label(kit::Face(button), Localize(textKey), {.at = {28, 16}, .size = {200, 38}}, kit::ButtonText(hue, 32));
         collection.gBtns[2 * tab + selected] =
             button.Bind("TouchTabBtn", collection, &scCollectionMgr::TouchTabBtn, tab).object;
@@ -42,7 +43,8 @@ void AddSummary(Object& board, scCollectionMgr& collection) {
 void AddList(Object& board, scCollectionMgr& collection, scCollectionSlot::Type type) {
     constexpr float foot = 26;
     Object& list = board.HiddenChild(
-        "List", {.at = {0, (foot - summaryHeight) / 2}, .size = {-32, -summaryHeight - foot}, .stretch = Stretch::Both});
+        "List",
+        {.at = {0, (foot - summaryHeight) / 2}, .size = {-32, -summaryHeight - foot}, .stretch = Stretch::Both});
     list.Add<kit::FadeIn>();
     auto& scroll = list.Add<ScrollView>();
     auto& slots = type == animal ? collection.gAnimalSlots : collection.gFurnitureSlots;
@@ -63,8 +65,10 @@ scCollectionSlot& AddCollectionSlot(Object& parent, scCollectionSlot::Type type,
     const float side = place.size.x - 24;
     Object& well = kit::Well(card, {.at = {0, -side / 2 - 11}, .size = {side, side - 2}, .anchor = anchor::top});
     slot.img = AddThumbnail(well, {.size = Vec2(side - 10)});
-    slot.gBlocker = kit::Icon(well, "ui/badge_locked", {.at = {-24, 24}, .size = {48, 48}, .anchor = anchor::bottomRight}).object;
-    Image& unknown = kit::Icon(well, type == animal ? "house/unknown_animal" : "house/unknown_room", {.size = Vec2(side * 0.62f)});
+    slot.gBlocker =
+        kit::Icon(well, "ui/badge_locked", {.at = {-24, 24}, .size = {48, 48}, .anchor = anchor::bottomRight}).object;
+    Image& unknown =
+        kit::Icon(well, type == animal ? "house/unknown_animal" : "house/unknown_room", {.size = Vec2(side * 0.62f)});
     slot.gUnknown = unknown.object;
 
     const Vec2 line{place.size.x - 20, 30};

@@ -58,7 +58,7 @@ void AddFountain(Object& effect, std::string art, int count, float speed, std::v
 
 Object& AddUnlockLight(Object& parent, float reach, Color color) {
     Object& effect = parent.HiddenChild("UnlockLight");
-    AddFlash(effect, "ui/rays", reach * 1.5f, 1.2f);
+    AddFlash(effect, "house/mote", reach * 1.3f, 0.7f, color);
     AddFlash(effect, "house/ring", reach, 0.55f, color);
     AddPuffs(effect, reach * 1.7f, reach / 260);
     AddFountain(effect, "ui/sparkle", static_cast<int>(reach / 16), reach * 2, {white, color, kit::gold});

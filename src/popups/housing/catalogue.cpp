@@ -31,7 +31,8 @@ void PopupFurniture::OnShowPopup(const std::any& data) {
 
 void PopupFurniture::ShowCell(int index) {
     const Cell& cell = cells[index];
-    const int theme = GLOBAL::iSelectedTheme, piece = PieceOf(index), variant = variantA + index / DEFINE::FURNITURE_SLOTS;
+    const int theme = GLOBAL::iSelectedTheme, piece = PieceOf(index),
+              variant = variantA + index / DEFINE::FURNITURE_SLOTS;
     const bool owned = Owns(theme, piece, variant);
     const bool offered = variant == variantC && !owned && Owns(theme, piece, variantB);
     const bool known = owned || offered;

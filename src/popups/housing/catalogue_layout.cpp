@@ -45,7 +45,8 @@ void AddCell(Object& content, PopupFurniture& popup, int index) {
 
 void LayOutCatalogue(Object& root) {
     auto& popup = root.Add<PopupFurniture>();
-    const TitledDialog dialog = AddTitledDialog(root, {.size = {680, 1040}, .at = {0, 20}, .hue = kit::RibbonHue::Teal});
+    const TitledDialog dialog =
+        AddTitledDialog(root, {.size = {680, 1040}, .at = {0, 20}, .hue = kit::RibbonHue::Teal});
     popup.tThemeName = dialog.title;
 
     auto& scroll = dialog.panel.Child("Pieces", {.at = {0, -22}, .size = {632, 924}}).Add<ScrollView>();

@@ -15,7 +15,8 @@ void LayOutNewRoom(Object& root) {
     Object& panel = kit::Dialog(root, {.title = Localize("HouseRoomOpened"), .size = {630, 900}});
     Object& showcase = Showcase(panel, {.at = {0, 148}, .size = {540, 450}});
     popup.img = AddThumbnail(showcase, {.size = {430, 430}});
-    popup.tNum = kit::Label(showcase, "", {.at = {-56, 28}, .size = {90, 26}, .anchor = anchor::bottomRight}, kit::smallText);
+    popup.tNum =
+        kit::Label(showcase, "", {.at = {-56, 28}, .size = {90, 26}, .anchor = anchor::bottomRight}, kit::smallText);
     popup.tName = kit::Label(panel, "", {.at = {0, -118}, .size = {540, 54}}, kit::headingText);
     popup.tName->object->Add<kit::PulseOnChange>();
 

@@ -53,7 +53,8 @@ void PoseLesson(const LessonParts& parts, float t) {
 
 void LayOutStarHelp(Object& root) {
     auto& popup = root.Add<PopupStar>();
-    Object& panel = kit::Dialog(root, {Localize("StarHelpTitle"), {630, 900}, {0, -30}, kit::RibbonHue::Coral, kit::Peeker::Bear});
+    Object& panel =
+        kit::Dialog(root, {Localize("StarHelpTitle"), {630, 900}, {0, -30}, kit::RibbonHue::Coral, kit::Peeker::Bear});
     std::array<LessonParts, lessonCount> rows;
     for (int i = 0; i < lessonCount; ++i) rows[i] = AddLesson(panel, lessons[i], 268 - 218.f * i);
     const auto pose = [rows](Object&, float t) {

@@ -25,7 +25,8 @@ void AddTabs(Object& panel, PopupAnimal& popup) {
         const Place place{.at = {tab == motions ? -150 : 150, 40}, .size = {288, 84}};
         const std::string words = Localize(tab == motions ? "WardrobeMotions" : "WardrobeAccessories");
         const char* icon = tab == motions ? "house/note" : "icons/top_hat";
-        kit::TextButton(panel, words, place, {kit::Hue::Paper, icon}).Bind("BtnTap", popup, &PopupAnimal::BtnTap, int{tab});
+        kit::TextButton(panel, words, place, {kit::Hue::Paper, icon})
+            .Bind("BtnTap", popup, &PopupAnimal::BtnTap, int{tab});
         // Lies over the plain one while its tab is open.
         popup.gTapBtns[tab] = kit::TextButton(panel, words, place, {kit::Hue::Sky, icon})
                                   .Bind("BtnTap", popup, &PopupAnimal::BtnTap, int{tab})
@@ -58,7 +59,8 @@ void AddBottomButtons(Object& panel, PopupAnimal& popup) {
     kit::TextButton(*popup.gBottomBtns[0], Localize("Kit_Ok"), {.size = {340, 104}})
         .Bind("TouchConfirm", popup, &PopupAnimal::TouchConfirm);
 
-    kit::TextButton(*popup.gBottomBtns[1], Localize("WardrobeNotNow"), {.at = {-166, 0}, .size = {250, 104}}, {kit::Hue::Paper})
+    kit::TextButton(*popup.gBottomBtns[1], Localize("WardrobeNotNow"), {.at = {-166, 0}, .size = {250, 104}},
+                    {kit::Hue::Paper})
         .Bind("TouchConfirm", popup, &PopupAnimal::TouchConfirm);
     const PriceButton buy =
         AddPriceButton(*popup.gBottomBtns[1], "icons/cash", {.at = {134, 0}, .size = {316, 104}}, kit::Hue::Gold);
@@ -74,7 +76,8 @@ void LayOutWardrobe(Object& root) {
     popup.tName = dialog.title;
     AddStage(dialog.panel, popup);
     AddTabs(dialog.panel, popup);
-    for (int i = 0; i < DEFINE::MAX_MOTION; ++i) AddCell(popup, motions, {.at = {200.f * (i - 1), 0}, .size = {186, 250}});
+    for (int i = 0; i < DEFINE::MAX_MOTION; ++i)
+        AddCell(popup, motions, {.at = {200.f * (i - 1), 0}, .size = {186, 250}});
     for (int i = 0; i < DEFINE::MAX_ACC; ++i) AddCell(popup, accessories, SevenCardsPlace(i, {150, 180}));
     AddBottomButtons(dialog.panel, popup);
     kit::CloseButton(dialog.panel).Bind("TouchCancle", popup, &PopupAnimal::TouchCancle);
