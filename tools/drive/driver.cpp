@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "drive/graphics.h"
 #include "drive/screen_reading.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -15,19 +16,11 @@
 #include "framework/framework.h"
 #include "platform/background_file.h"
 #include "platform/http.h"
-#include "platform/window.h"
 
 namespace drive {
 namespace {
 
 using namespace engine;
-
-// Made for the first picture and kept for the process, so a run that draws nothing never starts the graphics.
-Renderer& SharedRenderer() {
-    static auto* window = new platform::Window(platform::Window::Kind::Offscreen, "burrowick-drive", Vec2(200));
-    static auto* renderer = window ? new Renderer : nullptr;
-    return *renderer;
-}
 
 std::filesystem::path NewTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "burrowick-XXXXXX";

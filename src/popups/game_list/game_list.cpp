@@ -46,8 +46,4 @@ void PopupGameNew::OnShowPopup(const std::any& data) {
     for (int order = 0; order < std::ssize(_gameListItems); ++order) _gameListItems[order]->Initialize(order);
 }
 
-void PopupGameNew::TouchClose() {
-    if (ClaimTouch()) PopupMgr::Inst->HidePopup();
-}
-
 } // namespace Common::Popup

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/popup/base_popup.h"
+#include "popups/shell/closable_popup.h"
 
 namespace Common::Popup {
 
@@ -25,12 +25,11 @@ private:
 };
 
 // The door from the lobby to the six games.
-class PopupGameNew : public BasePopup {
+class PopupGameNew : public ClosablePopup {
 public:
     std::vector<engine::Ref<PopupGameNewListItem>> _gameListItems;
 
     void OnShowPopup(const std::any& data) override;
-    void TouchClose();
 };
 
 void LayOutGameList(engine::Object& root);

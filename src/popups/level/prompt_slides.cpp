@@ -8,13 +8,8 @@
 
 namespace Common::Popup {
 
-void AbandonSlide::TouchClose() {
-    if (ClaimTouch()) PopupMgr::Inst->HidePopup();
-}
-
 bool AbandonSlide::Abandon(std::string_view reason) {
-    if (!ClaimTouch()) return false;
-    PopupMgr::Inst->HidePopup();
+    if (!TryClose()) return false;
     if (!scGlobal::bGameEnd) games::ReportLevelFail(movesUsed, reason);
     return !scGlobal::bGameEnd;
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "framework/popup/base_popup.h"
+#include "popups/shell/closable_popup.h"
 
 namespace Orvane::Ads {
 class IAdvertisement;
@@ -12,10 +12,7 @@ class IAdvertisement;
 namespace Common::Popup {
 
 // Asks before a running level is abandoned.
-class AbandonSlide : public BasePopup {
-public:
-    void TouchClose();
-
+class AbandonSlide : public ClosablePopup {
 protected:
     // Closes the slide. True when the level was still running, and has now been reported as abandoned.
     bool Abandon(std::string_view reason);

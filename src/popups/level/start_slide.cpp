@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/text/localization.h"
 #include "framework/framework.h"
-#include "framework/popup/input_gate.h"
 #include "popups/games/game_table.h"
 #include "services/analytics/analytics_front.h"
 
@@ -41,10 +40,6 @@ engine::Routine PopupLevelStart::Close(engine::Ref<PopupLevelStart> slide) {
     if (slide.Alive()) slide->TouchClose();
     engine::GetInput().uiDetection = true;
     CurrentGame().calls.release();
-}
-
-void PopupLevelStart::TouchClose() {
-    if (ClaimTouch()) PopupMgr::Inst->HidePopup();
 }
 
 } // namespace Common::Popup

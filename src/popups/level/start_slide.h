@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/text.h"
-#include "framework/popup/base_popup.h"
+#include "popups/shell/closable_popup.h"
 
 namespace Common::Popup {
 
@@ -23,13 +23,12 @@ PopupLevelStartObjective& AddObjective(engine::Object& well) {
 }
 
 // Announces a level and its goal, and closes by itself.
-class PopupLevelStart : public BasePopup {
+class PopupLevelStart : public ClosablePopup {
 public:
     engine::Ref<engine::Text> _levelText;
     engine::Ref<PopupLevelStartObjective> _levelObjective; // Of the game on screen.
 
     void OnShowPopup(const std::any& data) override;
-    void TouchClose();
 
 private:
     static engine::Routine Close(engine::Ref<PopupLevelStart> slide);

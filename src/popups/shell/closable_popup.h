@@ -9,7 +9,6 @@ class ClosablePopup : public BasePopup {
 public:
     void TouchClose() { TryClose(); }
 
-protected:
     // Clicks and closes, if the input gate is open.
     static bool TryClose();
 };

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "drive/graphics.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shapes.h"
+#include "engine/render/view.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "support/steps.h"
+
+using namespace engine;
+
+namespace {
+
+struct Drawing : testing::Test {
+    World world;
+    Object& root = CreateObject("root");
+    Renderer& renderer = drive::SharedRenderer();
+    StageFit fit{designStage};
+
+    std::uint32_t ColorAt(Vec2 stagePoint) {
+        renderer.Draw(world.Root(), fit);
+        const glm::ivec2 pixel = fit.ToPointer(stagePoint);
+        const Picture picture = renderer.Read();
+        const std::uint8_t* rgba = picture.At(pixel.x, pixel.y);
+        return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+
+    static Object& Square(Object& parent, std::uint32_t rgb, float side = 100) {
+        return *parent.Child("square", {.size = Vec2(side)}).Add<Fill>(Rgb(rgb)).object;
+    }
+};
+
+TEST_F(Drawing, GoesByViewDepthThenOrderThenDistance) {
+    Object& flat = Square(root, 0xFF0000);
+    Object& board = root.Child("board");
+    board.Add<Camera>();
+    Square(board, 0x00FF00, 1).position.z = -1;
+    Object& far = Square(board, 0x0000FF, 1);
+    EXPECT_EQ(ColorAt({}), 0xFF0000u);
+    flat.SetActive(false);
+    EXPECT_EQ(ColorAt({}), 0x00FF00u);
+    far.order = 1;
+    EXPECT_EQ(ColorAt({}), 0x0000FFu);
+}
+
+TEST_F(Drawing, ClipsAndFadesWholeSubtrees) {
+    Square(root, 0x000000, 600);
+    Object& window = root.Child("window", {.size = {100, 100}});
+    window.clips = true;
+    window.opacity = 0.2f;
+    Square(window, 0xFFFFFF, 400);
+    EXPECT_EQ(ColorAt({40, 40}), 0x333333u);
+    EXPECT_EQ(ColorAt({60, 40}), 0x000000u);
+}
+
+TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
+    Rng rng(1);
+    std::vector<Object*> pieces;
+    for (int i = 0; i < 30; ++i) pieces.push_back(root.Child("piece").Add<Sprite>("icons/star").object);
+    root.Child("words").Add<Text>("Still here");
+    for (int frame = 0; frame < 40; ++frame) {
+        Object& piece = *rng.Pick(pieces);
+        piece.MoveTo({rng.Range(-400.f, 400.f), rng.Range(-700.f, 700.f)});
+        piece.SetActive(rng.Chance(0.8f));
+        renderer.Draw(world.Root(), fit);
+    }
+    EXPECT_FALSE(renderer.Draw(world.Root(), fit).changed);
+    const Picture patched = renderer.Read();
+    renderer.Draw(world.Root(), StageFit({300, 300}));
+    renderer.Draw(world.Root(), fit);
+    EXPECT_TRUE(renderer.Read().rgba == patched.rgba);
+}
+
+TEST_F(Drawing, BatchesSpritesAndTextsTogether) {
+    for (int i = 0; i < 550; ++i) {
+        Object& piece = root.Child("piece", {.at = {i % 25 * 28 - 350, i / 25 * 55 - 600}});
+        i % 11 == 0 ? void(piece.Add<Text>(std::to_string(i))) : void(piece.Add<Sprite>(i % 2 ? "icons/star" : "icons/coin"));
+    }
+    EXPECT_LE(renderer.Draw(world.Root(), fit).drawCalls, 10);
+}
+
+TEST_F(Drawing, AMissingSpriteIsNamedOnceAndShowsAPlaceholder) {
+    ClearLog();
+    root.Add<Sprite>("no/such");
+    root.Add<Sprite>("no/such");
+    EXPECT_EQ(ColorAt({16, 16}), 0xFF00FFu);
+    ASSERT_EQ(LoggedErrorCount(), 1);
+    EXPECT_NE(RecentLog().back().text.find("sprites/no/such.svg"), std::string::npos);
+}
+
+TEST(Sprites, EveryShippedDrawingLoadsAndShowsSomething) {
+    World world;
+    ClearLog();
+    for (const std::string& path : ListAssets("sprites")) {
+        const Art& art = LoadArt(path.substr(8, path.size() - 12));
+        const Picture picture = RasteriseSvg(art.svg, 48, 48);
+        EXPECT_TRUE(std::ranges::any_of(picture.rgba, std::identity())) << path;
+    }
+    EXPECT_EQ(LoggedErrorCount(), 0);
+}
+
+TEST(Camera, FindsTheWorldPointThatItDrewAtAStagePoint) {
+    Camera camera;
+    camera.target = {1, 2, 0};
+    camera.offset = {10, -40};
+    for (const auto& [tilt, distance] : {std::pair(0.f, 0.f), std::pair(40.f, 0.f), std::pair(32.f, 20.f)}) {
+        camera.tilt = tilt;
+        camera.distance = distance;
+        const Vec3 point{-2, 5, 0};
+        EXPECT_LT(glm::distance(camera.ToWorld(camera.ToStage(point)), point), 1e-2f) << tilt;
+    }
+}
+
+} // namespace

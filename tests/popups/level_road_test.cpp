@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "drive/outside_services.h"
+#include "drive/replay.h"
+#include "engine/core/log.h"
+#include "framework/framework.h"
+
+using namespace drive;
+using DEFINE::POPUP;
+using DEFINE::SCENE;
+
+namespace {
+
+struct LevelRoad : testing::Test {
+    explicit LevelRoad(std::vector<std::string> settings = {})
+        : driver({.host = {.settings = std::move(settings)}, .debug = true, .pastTutorial = true}) {}
+    void TearDown() override { EXPECT_EQ(engine::LoggedErrorCount(), 0); }
+
+    void Win(int level) {
+        driver.Console("cleargame rb " + std::to_string(level - 1));
+        StartLevel(driver, "rb", level);
+        WinLevel(driver, "rb", LoadSolutions("rb").at(level).input);
+    }
+
+    void OpenGameList() {
+        driver.PressWhenReady("TouchPlay");
+        driver.AwaitPopup(POPUP::POPUP_GAME_NEW);
+    }
+
+    void Restart() {
+        driver.Restart();
+        driver.Wait(1);
+    }
+
+    static int Cleared() { return GLOBAL::iGameLevel[DEFINE::GAMETYPE::Rondabel]; }
+
+    Driver driver;
+};
+
+struct LevelRoadWithoutAds : LevelRoad {
+    LevelRoadWithoutAds() : LevelRoad({"ads.reward="}) {}
+};
+
+TEST_F(LevelRoad, LeadsFromTheGameListThroughALevelToTheNext) {
+    OpenGameList();
+    EXPECT_TRUE(driver.Shows("0/110"));
+    EXPECT_FALSE(driver.CanPress("TouchGoLevel:1"));
+    driver.Press("TouchGoLevel:0");
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL);
+    EXPECT_TRUE(driver.Shows("Level 1"));
+    AwaitLevelStart(driver);
+    WinLevel(driver, "rb", "RUL");
+    EXPECT_EQ(Cleared(), 1);
+    EXPECT_EQ(GLOBAL::lCoin, 0) << "paid before the choice";
+
+    driver.Press("TouchNext");
+    for (const char* impatient : {"TouchNext", "TouchRewarded", "TouchHome"}) driver.Press(impatient);
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL);
+    EXPECT_TRUE(driver.Shows("Level 2"));
+    EXPECT_EQ(GLOBAL::lCoin, 200);
+}
+
+TEST_F(LevelRoad, ALockedGameExplainsTheStarsAndOpensWithThem) {
+    OpenGameList();
+    driver.Press("TouchLock:1");
+    driver.AwaitPopup(POPUP::POPUPSTAR);
+    driver.Console("star 12");
+    PopupMgr::Inst->HideStarPopup();
+    driver.AwaitPopup(POPUP::POPUP_GAME_NEW);
+    EXPECT_TRUE(driver.CanPress("TouchGoLevel:1"));
+    Restart();
+    EXPECT_TRUE(GLOBAL::bGameOpenedShow[1]);
+}
+
+TEST_F(LevelRoad, TheRewardIsPaidOnceWheneverTheAppEnds) {
+    Win(1);
+    Restart();
+    EXPECT_EQ(GLOBAL::lCoin, 200) << "ended before the choice";
+    Win(2);
+    driver.Press("TouchNext");
+    Restart();
+    EXPECT_EQ(GLOBAL::lCoin, 400) << "ended while the coins flew";
+    Restart();
+    EXPECT_EQ(GLOBAL::lCoin, 400);
+    EXPECT_EQ(Cleared(), 2);
+}
+
+TEST_F(LevelRoad, ANewGameClearsTheDebt) {
+    Win(1);
+    GLOBAL::bNewTuto = true;
+    DataMgr::Inst->SaveNewTuto();
+    driver.Step();
+    Restart();
+    GLOBAL::bNewTuto = false;
+    DataMgr::Inst->SaveNewLobby();
+    driver.Step();
+    Restart();
+    EXPECT_EQ(GLOBAL::lCoin, 0);
+}
+
+TEST_F(LevelRoad, OnlyAWatchedAdvertisementTriples) {
+    Win(1);
+    driver.Press("TouchRewarded");
+    CloseAd(driver);
+    driver.PressWhenReady("TouchCloseNotReady");
+    EXPECT_EQ(GLOBAL::lCoin, 0);
+    driver.PressWhenReady("TouchRewarded");
+    WatchAd(driver);
+    AwaitLevelStart(driver);
+    EXPECT_EQ(GLOBAL::lCoin, 600);
+}
+
+TEST_F(LevelRoad, AReplayPaysNothingAndTheLastLevelLeadsHome) {
+    driver.Console("cleargame rb 110");
+    StartLevel(driver, "rb", 110);
+    driver.Press("TouchLevelSkip");
+    WatchAd(driver);
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
+    driver.Press("TouchNext");
+    OpenGameList();
+    EXPECT_EQ(GLOBAL::lCoin, 0);
+    driver.Press("TouchGoLevel:0");
+    driver.AwaitPopup(POPUP::POPUP_NOTIFICATION);
+    EXPECT_EQ(Cleared(), 110);
+}
+
+TEST_F(LevelRoad, BuyingTheAdvertisementsAwayTakesTheOfferOffTheSlide) {
+    Win(1);
+    driver.Press("TouchAdsFree");
+    CancelPurchase(driver);
+    driver.PressWhenReady("TouchAdsFree");
+    ConfirmPurchase(driver);
+    driver.PressWhenReady("TouchNext");
+    EXPECT_FALSE(driver.CanPress("TouchAdsFree") || driver.CanPress("TouchHome"));
+}
+
+TEST_F(LevelRoad, TheStartSlidesTimerClosesNoOtherPopup) {
+    driver.Console("game rb 2");
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL);
+    driver.Press("TouchClose");
+    driver.PressWhenReady("TouchSetup");
+    driver.Wait(3);
+    EXPECT_EQ(driver.Popup(), POPUP::POPUP_CONFIG);
+}
+
+TEST_F(LevelRoad, TheBackKeyClosesSettingsAsksInALevelAndSparesTheClearSlide) {
+    StartLevel(driver, "rb", 2);
+    driver.Press("TouchSetup");
+    driver.AwaitPopup(POPUP::POPUP_CONFIG);
+    driver.Back();
+    EXPECT_FALSE(driver.Popup());
+    driver.Back();
+    driver.PressWhenReady("TouchQuit");
+    EXPECT_EQ(GLOBAL::CurrentSceneIdx, SCENE::NEW_LOBBY);
+    driver.Back();
+    driver.AwaitPopup(POPUP::POPUP_QUIT);
+    Win(1);
+    driver.Back();
+    EXPECT_EQ(driver.Popup(), POPUP::SLIDE_LEVEL_CLEAR);
+}
+
+TEST_F(LevelRoadWithoutAds, ASkipThatCannotBeEarnedSaysSoAndPlayGoesOn) {
+    StartLevel(driver, "rb", 2);
+    driver.Press("TouchLevelSkip");
+    driver.PressWhenReady("TouchNotReady");
+    WinLevel(driver, "rb", "RULD");
+}
+
+} // namespace
