@@ -2,6 +2,7 @@
 
 #include "drive/players/players.h"
 #include "drive/replay.h"
+#include "engine/core/rng.h"
 #include "engine/scene/time.h"
 #include "games/pinsweep/ball.h"
 #include "games/pinsweep/board_builder.h"

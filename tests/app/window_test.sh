@@ -18,7 +18,8 @@ fail() {
 
 # await WHAT COMMAND...
 await() {
-  for _ in $(seq 300); do
+  local deadline=$((SECONDS + 45))
+  while ((SECONDS < deadline)); do
     "${@:2}" && return
     sleep 0.2
   done
@@ -57,14 +58,14 @@ window=$(xdotool search --onlyvisible --name '^Burrowick$')
 xdotool windowmove "$window" 0 0
 
 # The lobby's cream dock is bright until the game list dims it.
-await "the lobby" is_bright 2 655
-await "the play button to open the game list" click_until 187 622 is_dark 2 655
+await "the lobby" is_bright 122 606
+await "the play button to open the game list" click_until 187 574 is_dark 122 606
 
-# At twice the width the stage stays portrait between dark margins, with the list's white rows in its middle.
+# At twice the width the stage stays portrait between dark margins, with the list in its middle.
 xdotool windowsize "$window" 900 800
-await "the stage to follow the window" is_bright 620 640
+await "the stage to follow the window" is_bright 450 400
 is_dark 100 400 || fail "The margin of a wide window is not dark"
-await "the close button, at its new place" click_until 637 112 is_bright 228 786
+await "the close button, at its new place" click_until 637 112 is_bright 372 728
 
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM did not end it cleanly"

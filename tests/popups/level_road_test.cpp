@@ -23,7 +23,7 @@ struct LevelRoad : testing::Test {
     }
 
     void OpenGameList() {
-        driver.PressWhenReady("TouchPlay");
+        driver.PressWhenReady("TouchGame");
         driver.AwaitPopup(POPUP::POPUP_GAME_NEW);
     }
 

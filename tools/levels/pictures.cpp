@@ -65,7 +65,7 @@ void DrawPictures(std::string_view code) {
         engine::ReplaceFile(stem.string() + "-curve.svg", CurveSvg(Reports(code, 1, LevelCount(code))));
     const Picture sheet = ContactSheet(code);
     const std::string sheetFile = stem.string() + "-boards.jpg";
-    if (!curveWritten || !stbi_write_jpg(sheetFile.c_str(), sheet.width, sheet.height, 4, sheet.rgba.data(), 70)) {
+    if (!curveWritten || !stbi_write_jpg(sheetFile.c_str(), sheet.width, sheet.height, 4, sheet.rgba.data(), 55)) {
         throw drive::DriveError("the pictures could not be written");
     }
 }

@@ -1,6 +1,5 @@
 #include "engine/text/text_layout.h"
 
-#include <limits>
 #include <span>
 
 namespace engine {
@@ -100,16 +99,21 @@ void PlaceLines(const std::vector<TextLine>& lines, float boxWidth, Align align,
 } // namespace
 
 TextLayout LayOutText(std::string_view text, float size, Vec2 box, Align align) {
-    constexpr float unlimited = std::numeric_limits<float>::max();
+    constexpr float unlimited = 1e9f;
     const Vec2 limit{box.x > 0 ? box.x + 0.5f : unlimited, box.y > 0 ? box.y + 0.5f : unlimited};
     const std::vector<Character> characters = Shape(text);
-    TextLayout layout{.size = size};
+    TextLayout layout;
     std::vector<TextLine> lines;
-    for (;; layout.size *= shrinkStep) {
-        lines = Wrap(characters, limit.x / layout.size);
-        layout.clipped = glm::any(glm::greaterThan(Extent(lines) * layout.size, limit));
-        if (!layout.clipped || layout.size * shrinkStep < size * smallestShare) break;
-    }
+    const auto shrinkToFit = [&](float wrapWidth) {
+        for (layout.size = size;; layout.size *= shrinkStep) {
+            lines = Wrap(characters, wrapWidth / layout.size);
+            layout.clipped = glm::any(glm::greaterThan(Extent(lines) * layout.size, limit));
+            if (!layout.clipped || layout.size * shrinkStep < size * smallestShare) return !layout.clipped;
+        }
+    };
+    // A box that was made for one line wraps only as a last resort.
+    const bool oneLiner = limit.y < size * (1 + lineHeight) * 0.85f;
+    if (!oneLiner || !shrinkToFit(unlimited)) shrinkToFit(limit.x);
     PlaceLines(lines, box.x, align, layout);
     return layout;
 }

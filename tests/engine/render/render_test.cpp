@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "drive/graphics.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"

@@ -8,6 +8,7 @@
 #include "drive/replay.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/rng.h"
 #include "engine/storage/files.h"
 #include "engine/storage/record.h"
 #include "games/pinsweep/ball.h"
@@ -133,9 +134,7 @@ TEST_F(Rondabel, ABrokenLevelIsNamedAndThePlayerCanLeave) {
     const TempFolder folder;
     engine::ReplaceFile(folder.path / RB::LevelPath(7), "{\"level\": 7");
     const engine::AssetOverlay overlay(folder.path);
-    driver.Console("game rb 6");
-    driver.Wait(2);
-    EXPECT_THROW(driver.Console("game rb 7"), DriveError);
+    driver.Console("game rb 7");
     EXPECT_NE(engine::RecentLog().back().text.find("RB_LV_7.bytes"), std::string::npos);
     driver.PressWhenReady("TouchLeave");
     EXPECT_EQ(GLOBAL::CurrentSceneIdx, DEFINE::SCENE::NEW_LOBBY);

@@ -90,6 +90,18 @@ Design DesignOf(int level) {
     return design;
 }
 
+// Small symmetric boards are few, so two levels can grow into the same one.
+bool RepeatsEarlierLevel(const Lawn& lawn, int level) {
+    constexpr int widestAtRisk = 12;
+    static std::map<int, std::string> fingerprints;
+    for (int earlier = 1; earlier < level && lawn.width <= widestAtRisk; ++earlier) {
+        if (!handMade.contains(earlier) && DesignOf(earlier).columns != lawn.width - 2) continue;
+        if (!fingerprints.contains(earlier)) fingerprints[earlier] = Fingerprint(MakeLawn(earlier));
+        if (fingerprints[earlier] == Fingerprint(lawn)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Lawn MakeLawn(int level) {
@@ -103,7 +115,7 @@ Lawn MakeLawn(int level) {
         const auto lawn = Grow(design, rng);
         const std::size_t swipes = lawn ? Solve(*lawn, 100).size() : 0;
         const float miss = std::abs(swipes - wantedSwipes);
-        if (swipes == 0 || miss >= smallestMiss) continue;
+        if (swipes == 0 || miss >= smallestMiss || RepeatsEarlierLevel(*lawn, level)) continue;
         best = lawn;
         smallestMiss = miss;
     }
