@@ -34,7 +34,8 @@ TEST(Driver, SpeaksInWindowPixelsAtAnySize) {
     EXPECT_NEAR(x, (1600 - 375) / 2 + 12, 1);
     EXPECT_EQ(before[3]["board"].size(), 16u);
 
-    const auto after = Answers(driver, "tap " + std::to_string(x + 9) + " " + std::to_string(y + 9) + "\nstate\n", true);
+    const auto after =
+        Answers(driver, "tap " + std::to_string(x + 9) + " " + std::to_string(y + 9) + "\nstate\n", true);
     EXPECT_EQ(after[1]["popup"], "SLIDE_RETRY");
 }
 

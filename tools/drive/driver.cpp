@@ -94,8 +94,12 @@ void Driver::Await(std::string_view what, const std::function<bool()>& condition
 }
 
 void Driver::AwaitPopup(DEFINE::POPUP id, float seconds) {
-    const auto ready = [this, id] {
-        return Popup() == id && GLOBAL::bTouch && PopupMgr::Inst->GetLastPopupInActivePopupList()->object->scale.x == 1;
+    // The opening motion passes through its final scale on the way, so one frame at that scale proves nothing.
+    int framesAtRest = 0;
+    const auto ready = [&] {
+        const bool atRest = Popup() == id && PopupMgr::Inst->GetLastPopupInActivePopupList()->object->scale.x == 1;
+        framesAtRest = atRest ? framesAtRest + 1 : 0;
+        return framesAtRest > 1 && GLOBAL::bTouch;
     };
     Await(NameOf(id), ready, seconds);
 }

@@ -79,7 +79,8 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
 TEST_F(Drawing, BatchesSpritesAndTextsTogether) {
     for (int i = 0; i < 550; ++i) {
         Object& piece = root.Child("piece", {.at = {i % 25 * 28 - 350, i / 25 * 55 - 600}});
-        i % 11 == 0 ? void(piece.Add<Text>(std::to_string(i))) : void(piece.Add<Sprite>(i % 2 ? "icons/star" : "icons/coin"));
+        i % 11 == 0 ? void(piece.Add<Text>(std::to_string(i)))
+                    : void(piece.Add<Sprite>(i % 2 ? "icons/star" : "icons/coin"));
     }
     EXPECT_LE(renderer.Draw(world.Root(), fit).drawCalls, 10);
 }

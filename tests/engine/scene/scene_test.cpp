@@ -46,7 +46,8 @@ TEST(Scene, NoticesComeInTheDocumentedOrder) {
     a.Find("b")->SetActive(false);
     Step();
     a.Destroy();
-    EXPECT_THAT(std::exchange(notes, {}), ElementsAre("b disable", "a start", "a fixed", "a update", "a late", "a disable"));
+    EXPECT_THAT(std::exchange(notes, {}),
+                ElementsAre("b disable", "a start", "a fixed", "a update", "a late", "a disable"));
     Step();
     EXPECT_THAT(notes, ElementsAre("a destroy", "b destroy"));
 }

@@ -39,14 +39,16 @@ TEST(RondabelRules, SidewaysNeedsAClearlySidewaysSwipe) {
 
 TEST(RondabelRules, ARecordThatCannotBePlayedIsRefusedByField) {
     const auto good = LevelProfileRbRecordAdapter::Write(Lawn::From({"**", "o."}).ToProfile(1));
-    const auto read = [](const auto& json) { LevelProfileRbRecordAdapter::Read(engine::Record::Parse(json.dump(), "lv")); };
+    const auto read = [](const auto& json) {
+        LevelProfileRbRecordAdapter::Read(engine::Record::Parse(json.dump(), "lv"));
+    };
     EXPECT_NO_THROW(read(good));
     const struct {
         const char* pointer;
         int value;
         const char* field;
     } faults[] = {
-        {"/width", 21, "width"},    {"/height", 5, "block"},  {"/pinCount", 3, "pinCount"},
+        {"/width", 21, "width"},     {"/height", 5, "block"},     {"/pinCount", 3, "pinCount"},
         {"/block/6", 2, "one ball"}, {"/block/5", 0, "one ball"}, {"/block/1", 0, "border"},
     };
     for (const auto& [pointer, value, field] : faults) {
@@ -90,7 +92,8 @@ TEST_F(Rondabel, TheBallAgreesWithTheGridUnderRandomSwipes) {
             lawn.pins &= ~passed;
             driver.Step(rng.Below(6));
             PlayRondabel(driver, {swipeLetters[way]});
-            ASSERT_EQ(Vec2(rbMain::Inst->ball->object->position), RB::CellCentre({lawn.ball % stride, lawn.ball / stride}));
+            ASSERT_EQ(Vec2(rbMain::Inst->ball->object->position),
+                      RB::CellCentre({lawn.ball % stride, lawn.ball / stride}));
             ASSERT_EQ(rbMain::Inst->iClearCnt, lawn.pins.count());
         }
     }
