@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "framework/framework.h"
 #include "games/ballshot/board_logic.h"
+#include "games/ballshot/effects.h"
 #include "games/ballshot/piece_layouts.h"
 #include "games/ballshot/statistics.h"
 #include "games/common/level_end.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Within that time the banner moves up out of the constellation's way.
 void LiftBanner(float seconds) {
-    constexpr float aboveTheBoard = 440, smaller = 0.7f;
+    constexpr float aboveTheBoard = 430, smaller = 0.66f;
     const auto* banner = PopupMgr::Inst->GetLastPopupInActivePopupList();
     if (!banner) return;
     TweenMoveY(*banner->object, aboveTheBoard, seconds / 2).Delay(seconds * 0.7f).With(Ease::InOutQuad);
@@ -68,6 +69,7 @@ Routine Logic::DrawConstellation() {
     for (int node = 0; node < count; ++node) {
         const Vec3 star = stars[order[node]];
         SoundMgr::SFX(SOUND::CLEANUP_HIGHLIGHT_STAR);
+        _diamonds[order[node]]->Get<FX::ChildChanger>()->changeChild(0); // It lights up again as it is joined.
         if (node > 0) Spawn(_inGameTheme->itemClearParticlePrefab, *object, star);
         const bool closes = node + 1 == count;
         if (closes && !useClosedStarlines) break;

@@ -52,6 +52,7 @@ void Logic::reset() {
 void Logic::CreateLevel() {
     BeginLevel();
     ShowAbovePopups(false);
+    scGlobal::bGameEnd = false; // A clear sequence that was cut short would leave it set.
     _gameEnabled = _controlEnabled = _playerShooted = _touchStarted = _firstShotTaken = false;
     ResetShotRecords();
     for (const auto& aid : {_arrow, _swipePointGuide})

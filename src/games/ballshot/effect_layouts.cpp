@@ -120,7 +120,7 @@ void SwapHintLayout(Object& root) {
     root.Add<kit::PopIn>();
     Object& ring = root.Child("Ring");
     ring.Add<Sprite>("glimmerax/ring").color = starlight;
-    kit::Breathe(ring, 0.15f, 0.9f);
+    TweenScale(ring, 1.15f, 0.45f).With(Ease::InOutSine).Loops(forever, Loop::Yoyo);
     kit::Label(root, Localize("Glimmerax_Hint_Swap"), {.at = {0, 3.6f}, .size = {9, 2}},
                kit::Outlined(30, Rgb(0x5B3FB0)));
 }

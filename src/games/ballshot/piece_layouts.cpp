@@ -128,7 +128,7 @@ void StarLayout(Object& root) {
 
     Object& waiting = root.Child("Waiting");
     waiting.Add<games::BoardPiece>("star");
-    waiting.Add<kit::PopIn>(LookRandom(0, 0.25f));
+    waiting.Add<kit::PopIn>();
     AddPicture(waiting, "glimmerax/star_halo", 0.72f);
     Object& star = AddPicture(waiting, "glimmerax/star", 0.9f);
     star.rotation.z = -7;

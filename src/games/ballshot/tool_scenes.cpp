@@ -28,8 +28,8 @@ Game::InGameLogicsPhysXThreeBalls& AddToolBoard(Object& scene, Object& hud, cons
 
     Object& row = hud.Child("Counters", counters);
     logic.tLevel = kit::Label(row, "", {.at = {0, 44}, .size = {400, 56}}, kit::Outlined(44, Rgb(0x3A2C8C)));
-    logic.tObj = kit::Pill(row, "icons/star", {.at = {-100, -28}, .size = {170, 64}});
-    logic.tCount = kit::Pill(row, "glimmerax/icon_moves", {.at = {100, -28}, .size = {170, 64}});
+    logic.tObj = kit::Pill(row, "icons/star", {.at = {-92, -28}, .size = {150, 64}});
+    logic.tCount = kit::Pill(row, "glimmerax/icon_moves", {.at = {108, -28}, .size = {150, 64}});
     return logic;
 }
 

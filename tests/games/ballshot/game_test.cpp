@@ -143,6 +143,7 @@ TEST_F(Glimmerax, ARestartStopsTheOldClearSequence) {
     driver.Wait(6);
     EXPECT_EQ(driver.Popup(), std::nullopt);
     EXPECT_TRUE(Board()._drawnLines.empty());
+    EXPECT_FALSE(scGlobal::bGameEnd);
 }
 
 TEST_F(Glimmerax, SwipesElsewhereShootNothingAndALeftShotNeverLands) {
@@ -156,6 +157,18 @@ TEST_F(Glimmerax, SwipesElsewhereShootNothingAndALeftShotNeverLands) {
     driver.Drag({0, 0}, {0, -175});
     EXPECT_EQ(SaveData::shotsTaken, 1);
     EXPECT_EQ(Board().MovesUsed(), 0);
+}
+
+TEST_F(Glimmerax, TheCheatWritesZeroButNeverForgetsTheSeenThemes) {
+    SaveData::cumulativeScore = 9;
+    SaveData::playCount = 4;
+    engine::Build(engine::CreateObject("Scene"), "Cheat", [](engine::Object& root) {
+        auto& cheat = root.Add<Game::Test::SaveDataCheat>();
+        cheat.cumulativeScore = cheat.seenThemes = 0;
+    });
+    EXPECT_EQ(SaveData::cumulativeScore, 0);
+    EXPECT_EQ(SaveData::playCount, 4);
+    EXPECT_EQ(SaveData::seenThemes, 1);
 }
 
 TEST_F(Glimmerax, ABrokenLevelIsNamedAndCanBeLeft) {

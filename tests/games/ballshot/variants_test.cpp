@@ -132,6 +132,16 @@ TEST_F(GlimmeraxSimulator, TheLastTaggedBallIsShotAndWithNoneThereIsNoList) {
     EXPECT_FALSE(Generate(3, 1));
 }
 
+TEST_F(GlimmeraxSimulator, TheDebugCameraFollowsThePrivateWorld) {
+    Object& camera = *AddBoardCamera(CreateObject("View")).object;
+    camera.Add<Game::PhysicsDebugCam>();
+    Game::PhysicsSimulator simulator;
+    simulator.setDebugCam(camera);
+    simulator.generateLeveledQuiz(settings, 10, 1, 1, 10, 3);
+    world.Step();
+    EXPECT_EQ(camera.GetInChildren<Text>()->GetText(), "2 bodies, 0 contacts"); // The ball and the scenery.
+}
+
 TEST_F(GlimmeraxSimulator, TheWorldComponentSitsOutTwoSteps) {
     ball.velocity = {1, 0};
     for (int step = 0; step < 3; ++step) {

@@ -100,6 +100,15 @@ const std::vector<Motif> motifs{
     {"nooks", {Bar(5.5f, 13, 90, 8), Bar(5.5f, -13, 90, 8), Round(0, 0), Triangle(11.4f, 0, 90)}},
     {"garden", {Round(0, 0, 0.9f), Square(7.3f, 0, 45, 0.8f), Triangle(4.3f, 8, 180, 0.8f), Bar(9.3f, -8.5f, 0, 7.5f)}},
     {"owl", {Round(4.3f, 4, 1.1f), Triangle(0, -3.5f, 180, 0.8f), Bar(9.3f, 10, 25, 8), Square(6.5f, -9.5f, 45, 0.8f)}},
+    {"flower", {Round(0, 0), Square(0, 8, 45, 0.8f), Square(0, -8, 45, 0.8f), Triangle(7, 0, -90)}},
+    {"anchor", {Bar(0, 0, 90, 16), Round(0, 9, 0.9f), Bar(0, 4.5f, 0, 8), Bar(3.8f, -5.2f, 35, 9), Triangle(8, -2.2f, -55, 0.7f)}},
+    {"crab", {Round(0, 1, 1.4f), Bar(5, 3.5f, 35, 7), Triangle(8.4f, 6.8f, 0, 0.8f), Square(4, -5, 45, 0.7f)}},
+    {"zigzag", {Bar(6.8f, 9, 20, 13), Bar(0, 0, -20, 11), Round(11, 1, 0.8f)}, HalfTurn},
+    {"castle", {Bar(0, -3, 0, 14), Square(5, -0.2f), Square(5, 3.9f), Triangle(5, 7.4f, 0, 0.8f), Round(0, -10, 0.8f)}},
+    {"snowman", {Round(0, -3.5f, 1.6f), Round(0, 1.8f, 1.1f), Triangle(0, 5.3f, 0, 0.8f), Bar(5.5f, 0, 30, 7), Square(11, -8)}},
+    {"comb", {Bar(9.3f, 9, 0, 8), Bar(9.3f, -2, 0, 8), Triangle(0, 4, 180), Round(0, -8)}},
+    {"cat", {Triangle(5, 8, -10), Round(4, 2, 0.7f), Square(0, -2, 45, 0.6f), Bar(9.2f, -2.5f, 10, 8), Bar(9.2f, -8, -15, 8)}},
+    {"vane", {Bar(0, 0, 60, 12), Triangle(3.6f, 6.2f, -30), Bar(9.3f, -4, 0, 8), Square(11, 10)}, HalfTurn},
 };
 
 } // namespace

@@ -27,11 +27,12 @@ const std::array<PlanRow, 80> plan{{
     {"posts", 2, 4}, {"gem chain", 2, 5}, {"steps", 2, 4}, {"courtyard", 1, 5},
     // A third ball.
     {"open", 3, 5, 4, {{0, -12}, {-2, -2}, {2, -2}}, {{0, 11}, {-8, 5}, {8, 5}, {-6, -6}, {6, -6}}},
-    {"three floors", 3, 5}, {"smile", 3, 5}, {"compass", 3, 4}, {"table", 3, 5},
+    {"three floors", 3, 5, 5, {{0, -14.5f}, {0, 0}, {0, 12}}, {{-6, 12}, {6, 12}, {-9.5f, 0}, {9.5f, 0}, {0, -10}}},
+    {"smile", 3, 5}, {"compass", 3, 4}, {"table", 3, 5},
     // Triangles.
     {"peak", 2, 3, 4, {{0, -12}, {0, 12}}, {{0, -7}, {-8, 6}, {8, 6}}},
     {"bow", 2, 4}, {"pines", 3, 5}, {"pinwheel", 2, 4}, {"teeth", 1, 5},
-    {"dumbbell", 4, 4}, {"sun", 3, 5}, {"roof", 2, 5}, {"buckle", 2, 4}, {"lantern", 2, 5},
+    {"dumbbell", 2, 4}, {"sun", 3, 5}, {"roof", 2, 5}, {"buckle", 2, 4}, {"lantern", 2, 5},
     // A fourth ball.
     {"open", 4, 5, 3, {{0, -13}, {0, -2}, {-1.8f, 1}, {1.8f, 1}}, {{0, 12}, {-9, 6}, {9, 6}, {-6, -5}, {6, -5}}},
     {"cup", 4, 5}, {"beads", 4, 5}, {"cottage", 3, 5}, {"mill", 4, 4},
@@ -40,10 +41,10 @@ const std::array<PlanRow, 80> plan{{
     {"butterfly", 4, 5}, {"whirl", 2, 4}, {"fence", 4, 5}, {"bumpers", 3, 5}, {"alcoves", 2, 5},
     // All four kinds.
     {"rocket", 4, 5}, {"garden", 3, 5}, {"lanes", 1, 5}, {"temple", 3, 5}, {"serpent", 2, 4},
-    {"five", 1, 5}, {"owl", 4, 5}, {"fork", 3, 5}, {"nooks", 3, 5}, {"teeth", 2, 5},
-    {"sun", 2, 5}, {"porthole", 4, 5}, {"temple", 2, 5}, {"lantern", 3, 5}, {"alcoves", 1, 5},
-    {"whirl", 4, 4}, {"fork", 4, 5}, {"garden", 2, 5}, {"alcoves", 4, 5}, {"bumpers", 2, 5},
-    {"rocket", 2, 5}, {"serpent", 4, 4}, {"nooks", 2, 5}, {"temple", 4, 5}, {"owl", 3, 5},
+    {"flower", 3, 4}, {"owl", 4, 5}, {"fork", 3, 5}, {"teeth", 2, 5}, {"nooks", 3, 5},
+    {"crab", 2, 5}, {"porthole", 4, 5}, {"castle", 2, 5}, {"lantern", 3, 5}, {"alcoves", 1, 5},
+    {"zigzag", 4, 4}, {"fork", 4, 5}, {"snowman", 2, 5}, {"comb", 4, 5}, {"bumpers", 2, 5},
+    {"anchor", 2, 5}, {"vane", 4, 4}, {"cat", 4, 5}, {"temple", 4, 5}, {"owl", 3, 5},
 }};
 // clang-format on
 

@@ -12,7 +12,7 @@ using namespace engine;
 
 void LayOutEditorScene(Object& scene) {
     Object& playHud = kit::Layer(scene, "PlayHud");
-    auto& logic = AddToolBoard(scene, playHud, {.at = {0, 90}, .anchor = anchor::bottom});
+    auto& logic = AddToolBoard(scene, playHud, {.at = {130, 90}, .anchor = anchor::bottom});
     logic._theme = AddPlainTheme(scene.Child("Theme"), "night");
 
     Object& tool = scene.Child("Editor");

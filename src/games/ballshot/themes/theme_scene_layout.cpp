@@ -66,7 +66,7 @@ void AddStartScreen(Object& canvas, Theme& theme) {
             .Bind("triggerThemeButton", theme, &Theme::triggerThemeButton);
     theme.gameStartNewThemeTag = kit::Icon(*themes.object, "ui/badge_alert", {.at = {125, 40}}).object;
 
-    theme.pauseButton = kit::IconButton(canvas, "icons/menu", {.at = {68, -82}, .anchor = anchor::topLeft})
+    theme.pauseButton = kit::IconButton(canvas, "icons/menu", {.at = {68, -82}, .anchor = anchor::topLeft}, Hue::Lilac)
                             .Bind("triggerPauseButton", theme, &Theme::triggerPauseButton)
                             .object;
     theme.pauseButton->SetActive(false);
@@ -82,7 +82,7 @@ Object& AddDialogScreen(Object& canvas, Ref<Object>& screen, std::string_view ti
 
 void AddPauseScreen(Object& canvas, Theme& theme) {
     Object& dialog = AddDialogScreen(canvas, theme.pauseScreen, "Glimmerax_Paused", 520);
-    kit::Icon(dialog, "icons/sound", {.at = {-100, 105}, .size = {72, 72}});
+    kit::Icon(dialog, "icons/sound", {.at = {-100, 105}, .size = {72, 72}}).color = kit::lilac;
     Toggle& sound = kit::Switch(dialog, {.at = {50, 105}});
     sound.name = "triggerSoundButton";
     sound.SetOn(SoundMgr::Inst->settings.sfxActive);
@@ -91,7 +91,7 @@ void AddPauseScreen(Object& canvas, Theme& theme) {
                     {Hue::Green, "icons/play"})
         .Bind("triggerResumeButton", theme, &Theme::triggerResumeButton);
     kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -150}, .size = {400, 104}},
-                    {Hue::Sky, "icons/retry"})
+                    {Hue::Sky, "icons/retry_white"})
         .Bind("triggerHomeButtonNoFade", theme, &Theme::triggerHomeButtonNoFade);
 }
 

@@ -1,5 +1,7 @@
 #include "games/ballshot/variants/look_ahead.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/physics/box2d_bridge.h"
@@ -75,7 +77,14 @@ void PhysicsSimulator::setDebugCam(Object& camera) const {
 }
 
 void PhysicsDebugCam::setWorldToDebug(std::weak_ptr<b2World> world) {
-    if (object->Get<Camera>()) shown = std::move(world);
+    if (!object->Get<Camera>()) return;
+    shown = std::move(world);
+    if (!panel) panel = object->Child("DebugPanel", {.at = {0, ballshot::boardHalfSize.y + 2}}).Add<Text>();
+}
+
+void PhysicsDebugCam::Update() {
+    if (const auto world = shown.lock())
+        panel->SetText(fmt::format("{} bodies, {} contacts", world->GetBodyCount(), world->GetContactCount()));
 }
 
 void PhysicsDebugCam::Draw(Painter& painter) {

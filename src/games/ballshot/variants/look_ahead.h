@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/drawable.h"
+#include "engine/ui/text.h"
 #include "games/ballshot/variants/physics_world_component.h"
 
 namespace Game {
@@ -32,15 +32,17 @@ private:
     std::shared_ptr<b2World> _simulatorWorld;
 };
 
-// On a camera's object: draws a Box2D world over the board.
+// On a camera's object: draws a Box2D world over the board, with its counts above it.
 class PhysicsDebugCam : public engine::Drawable {
 public:
     void setWorldToDebug(std::weak_ptr<b2World> world);
 
+    void Update() override;
     void Draw(engine::Painter& painter) override;
 
 private:
     std::weak_ptr<b2World> shown;
+    engine::Ref<engine::Text> panel;
 };
 
 } // namespace Game

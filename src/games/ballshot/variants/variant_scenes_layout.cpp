@@ -22,7 +22,7 @@ enum class Space { Engine, OwnWorld };
 // Pale until it is touched.
 void DimStarLayout(Object& root) {
     StarLayout(root);
-    for (Drawable* picture : root.GetAllInChildren<Drawable>()) picture->color = Rgb(0xB9B4E8, 0.85f);
+    for (Drawable* picture : root.GetAllInChildren<Drawable>()) picture->color = Rgb(0xD8D4FF, 0.9f);
 }
 
 void PreviewLayout(Object& root) {
@@ -74,7 +74,7 @@ Logic& AddQuizBoard(Object& scene, Space space) {
     logic.replayUI->template Add<kit::FadeIn>();
     Button& replay = kit::TextButton(*logic.replayUI, Localize("Glimmerax_NewGame"),
                                      {.at = {140, 84}, .size = {400, 104}, .anchor = anchor::bottom},
-                                     {kit::Hue::Green, "icons/retry", true});
+                                     {kit::Hue::Green, "icons/retry_white", true});
     replay.name = "reset";
     if constexpr (std::is_same_v<Touch, InGameTouchMirrored>) {
         // This adapter hears the touch itself.
