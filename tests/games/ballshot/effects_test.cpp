@@ -57,8 +57,8 @@ TEST_F(GlimmeraxEffects, ASecondBlinkStartsOverAndOutlastsTheFirst) {
 
 TEST_F(GlimmeraxEffects, EveryPassingEffectTidiesItselfAway) {
     using namespace ballshot;
-    for (const auto layout : {StarAppearLayout, StarObtainLayout, LastStarObtainLayout, StarClearLayout, SwapEffectLayout,
-                              TrailLayout, WallHitLayout, BallHitLayout, LastSecondBonusLayout})
+    for (const auto layout : {StarAppearLayout, StarObtainLayout, LastStarObtainLayout, StarClearLayout,
+                              SwapEffectLayout, TrailLayout, WallHitLayout, BallHitLayout, LastSecondBonusLayout})
         Spawn(layout, root);
     RunFrames(4 * 60);
     EXPECT_TRUE(root.Children().empty());
