@@ -106,12 +106,14 @@ bool RepeatsEarlierLevel(const Lawn& lawn, int level) {
 
 Lawn MakeLawn(int level) {
     if (handMade.contains(level)) return Lawn::From(handMade.at(level));
-    const Design design = DesignOf(level);
+    Design design = DesignOf(level);
     const float wantedSwipes = 8 + 66 * std::pow(Hardness(level), 1.2f);
     engine::Rng rng(level);
     std::optional<Lawn> best;
     float smallestMiss = 1e9f;
     for (int tries = 0; tries < candidates || (!best && tries < 20 * candidates); ++tries) {
+        // A small pinwheel may have no new pattern left; a half turn has many.
+        if (tries == 3 * candidates) design.symmetry = HalfTurn;
         const auto lawn = Grow(design, rng);
         const std::size_t swipes = lawn ? Solve(*lawn, 100).size() : 0;
         const float miss = std::abs(swipes - wantedSwipes);
