@@ -10,6 +10,7 @@
 #include "games/chase/screen_layout.h"
 #include "games/match3/level_runner.h"
 #include "games/match3/tools/tool_scenes.h"
+#include "games/pillar/content.h"
 #include "games/pinsweep/screen_layout.h"
 #include "games/pinsweep/tools/map_tool.h"
 #include "housing/housing_screens.h"
@@ -34,6 +35,7 @@ void RegisterContent() {
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
     Common::Popup::RegisterHousingPopups();
     housing::RegisterHousing();
+    pillar::RegisterContent();
 }
 
 int PrintToolScenes() {

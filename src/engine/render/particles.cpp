@@ -31,6 +31,7 @@ double Particles::Now() const {
 
 void Particles::Restart() {
     startedAt = Now();
+    stoppedAt.reset();
     seed = Rng(++emittersMade).Next();
     if (def.destroysObject) Schedule(CallAfter(def.life.high, [this] { object->Destroy(); }));
 }
@@ -50,6 +51,7 @@ void Particles::DrawParticle(Painter& painter, int number, float age) const {
         age += life * number / def.count; // Already in full flow when it is first shown.
         rng = Rng(rng.Next() + static_cast<int>(age / life));
         age = std::fmod(age, life);
+        if (stoppedAt && Now() - age > *stoppedAt) return;
     }
     const float t = age / life;
     if (t >= 1) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     explicit Particles(ParticleDef def);
 
     void Restart();
+    // A stream's particles live out their lives, and no more are born.
+    void StopEmitting() { stoppedAt = Now(); }
 
     void OnEnable() override { Restart(); }
     void Draw(Painter& painter) override;
@@ -52,6 +55,7 @@ private:
     ParticleDef def;
     const Art& art;
     double startedAt = 0;
+    std::optional<double> stoppedAt;
     std::uint64_t seed = 0;
 };
 

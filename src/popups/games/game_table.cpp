@@ -16,7 +16,7 @@ constexpr GameRow noGame{GAMETYPE::NONE, "", 0, false, "", "mascots/rabbit", "ma
 
 // clang-format off
 constexpr GameRow games[] = {
-    {GAMETYPE::Flumpet,   "fmp", 0, true,  "ui/tile_flumpet",   "mascots/penguin_cheering", "mascots/whale",    "Clear_Title_Catch", flumpetCalls},
+    {GAMETYPE::Flumpet,   "fmp", 0, true,  "ui/tile_flumpet",   "mascots/penguin_cheering", "pillar/chick_cheering",    "Clear_Title_Catch", flumpetCalls},
     {GAMETYPE::Pellimor,  "px",  0, true,  "ui/tile_pellimor",  "mascots/rabbit",           "mascots/cat",      "Clear_Title",       pellimorCalls},
     {GAMETYPE::Quorzel,   "qz",  0, true,  "ui/tile_quorzel",   "mascots/mouse",            "mascots/mouse",    "Clear_Title",       quorzelCalls},
     {GAMETYPE::Rondabel,  "rb",  1, true,  "ui/tile_rondabel",  "mascots/hedgehog",         "mascots/hedgehog", "Clear_Title",       rondabelCalls},

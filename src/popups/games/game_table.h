@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/object.h"
@@ -27,6 +28,8 @@ struct GameCalls {
     // Each lays its component out on the object given, a well of about 520 by 190.
     PopupLevelStartObjective& (*addObjective)(engine::Object& well) = nullptr;
     PopupLevelFailContentUI& (*addFailContent)(engine::Object& well) = nullptr;
+    // The picture over the fail slide, where it is not the game's usual mascot.
+    std::string (*failMascot)(bool skin) = nullptr;
 };
 
 struct GameRow {

@@ -1,4 +1,5 @@
 #include "framework/kit/kit.h"
+#include "global/global.h"
 #include "popups/games/game_table.h"
 #include "popups/level/fail_slide.h"
 
@@ -17,7 +18,10 @@ void PopupLevelFailContentUI::ShowShare(std::string_view icon, std::string_view 
 void LayOutFailSlide(Object& root) {
     constexpr float ribbonY = 170;
     auto& slide = root.Add<PopupLevelFail>();
-    Breathe(AddResultMascot(root, ribbonY));
+    Object& mascot = AddResultMascot(root, ribbonY);
+    if (const auto failMascot = CurrentGame().calls.failMascot)
+        mascot.GetInChildren<Image>()->SetArt(failMascot(GLOBAL::bCute[CurrentGame().type]));
+    Breathe(mascot);
     Object& panel = Dialog(
         root, {.title = Localize("Fail_Title"), .size = {620, 470}, .at = {0, ribbonY - 235}, .hue = RibbonHue::Sky});
     Object& well = Well(panel, {.at = {0, 44}, .size = {540, 200}});
