@@ -85,7 +85,7 @@ TEST_F(Furniture, OnlyAConfirmedVariantIsKept) {
 
 TEST_F(Furniture, VariantCComesForAWholeAdvertisementOrForCash) {
     constexpr int bathroom = 0, bath = 3;
-    support::SaveRoom(bathroom, 1, 4);
+    SaveRoom(bathroom, 1, 4);
     Restart();
     EnterRoom(driver, 1);
 
@@ -153,7 +153,7 @@ TEST_F(Furniture, AWholeRoomBringsItsAnimalItsStarsAndTwoGames) {
 TEST_F(Furniture, AnAnimalThatWasMissedWaitsInItsOwnRoom) {
     for (const bool restarts : {false, true}) {
         const int theme = restarts ? 2 : 3, animals = GLOBAL::iHaveAnimalCnt;
-        support::SaveRoom(theme, theme, 9);
+        SaveRoom(theme, theme, 9);
         Restart();
         EnterRoom(driver, theme);
         PayForPiece(driver, 9);

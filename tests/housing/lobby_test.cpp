@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/text/localization.h"
 #include "housing/achievements/chains.h"
 #include "housing/lobby/badges.h"
@@ -125,6 +126,38 @@ TEST_F(Lobby, AchievementsAreClaimedStepByStep) {
     Press({"TouchLobby"});
     EXPECT_FALSE(IsShown(*scAlarmMgr::Inst->gAchive));
 }
+
+class LobbyTexts : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(LobbyTexts, FitTheirPlaces) {
+    Driver driver({.host = {.language = std::string(GetParam()), .settings = {"ads.interstitial="}}});
+    const auto check = [&driver] {
+        driver.Wait(0.5f);
+        for (const SeenText& text : driver.Texts()) EXPECT_TRUE(!text.clipped && text.missingGlyphs == 0) << text.text;
+    };
+    driver.Await("the tutorial", [&] { return driver.CanPress("NextTuto"); });
+    while (GLOBAL::bNewTuto) {
+        check();
+        PlayTutorialStep(driver);
+    }
+    SettleLobby(driver);
+    GLOBAL::lCoin = 100'000;
+    EnterRoom(driver, 0);
+    FurnishRoom(driver);
+    for (const char* button : {"TouchMotion", "TouchPreView:0", "TouchConfirm", "TouchCollectionPopup", "TouchConfirm",
+                               "TouchReturnEditTheme", "TouchSwitchMode", "TouchSwitchMode", "TouchStar", "TouchClose", "TouchClose",
+                               "TouchShop", "TouchTabBtn:1", "TouchLobby", "TouchAchive", "TouchCategory", "TouchLobby"}) {
+        driver.PressWhenReady(button);
+        check();
+    }
+    TurnToPage(driver, 1);
+    check();
+    driver.PressWhenReady("TouchThemeLock");
+    check();
+    EXPECT_EQ(engine::LoggedErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, LobbyTexts, testing::ValuesIn(engine::languages));
 
 TEST(AchievementChains, EveryStepHasADescription) {
     for (const auto& chain : Common::Ahievement::chains) {

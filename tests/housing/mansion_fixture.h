@@ -12,7 +12,7 @@
 #include "housing/rooms/room_slot.h"
 #include "housing/rules/house_plan.h"
 #include "housing/world/housing_manager.h"
-#include "support/furnished_house.h"
+#include "drive/furnished_house.h"
 
 // A player past the tutorial, in the overview, with one bare room (theme 1 in slot 0) and plenty of coins.
 class Mansion : public testing::Test {

@@ -73,8 +73,8 @@ TEST_F(Pages, SwipesCrossAllFourButAClosedOneIsNotRemembered) {
 }
 
 TEST_F(Pages, ALockedPageNamesTheRoomsThatOpenIt) {
-    support::SaveRoom(0, 1, 10);
-    support::SaveRoom(bedroom, 0, 1);
+    SaveRoom(0, 1, 10);
+    SaveRoom(bedroom, 0, 1);
     Restart();
     TurnToPage(driver, 1);
     Press({"TouchThemeLock"});
@@ -89,8 +89,8 @@ TEST_F(Pages, ALockedPageNamesTheRoomsThatOpenIt) {
 }
 
 TEST_F(Pages, TheLastRoomOfAPageOpensTheNext) {
-    support::SaveCompleteRooms(20);
-    support::SaveRoom(20, 20, 9);
+    SaveCompleteRooms(20);
+    SaveRoom(20, 20, 9);
     Restart();
     EnterRoom(driver, 20);
     PayForPiece(driver, 9);
@@ -108,7 +108,7 @@ TEST_F(Pages, TheLastRoomOfAPageOpensTheNext) {
 }
 
 TEST_F(Pages, RoomsAreExchangedWithinAPageOnly) {
-    support::SaveCompleteRooms(8);
+    SaveCompleteRooms(8);
     Restart();
     const auto before = GLOBAL::iRoomNums;
     Press({"TouchSwitchMode", "TouchSwitchRoom:2"});
@@ -128,6 +128,26 @@ TEST_F(Pages, RoomsAreExchangedWithinAPageOnly) {
         EXPECT_EQ(SelectedTheme(), 7);
         Restart();
     }
+}
+
+// Also shows that no button or bubble keeps a finger from any piece of any room.
+TEST_F(Pages, TheWholeMansionCanBeBoughtByTouch) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int rooms = 2;
+#else
+    constexpr int rooms = DEFINE::MAX_THEME;
+#endif
+    SetBalances(1'000'000, 10'000);
+    for (int slot = 0; slot < rooms; ++slot) {
+        slot == 0 ? EnterRoom(driver, slot) : void(BuyRoom(driver, slot));
+        FurnishRoom(driver);
+        for (int piece = 0; piece < DEFINE::FURNITURE_SLOTS; ++piece) TakeVariantC(driver, piece);
+        LeaveRoom(driver);
+    }
+    Restart();
+    EXPECT_EQ(GLOBAL::iHaveFurnitureCnt, rooms * piecesPerRoom);
+    EXPECT_EQ(GLOBAL::iHaveAnimalCnt, rooms);
+    EXPECT_EQ(GLOBAL::iNewStar, rooms * 37);
 }
 
 TEST_F(Pages, TimePassesWithEachStartAndEachChangeOfBigPage) {

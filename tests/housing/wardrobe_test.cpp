@@ -10,7 +10,7 @@ using namespace housing;
 class Wardrobe : public Mansion {
 protected:
     Wardrobe() {
-        support::SaveCompleteRooms(2);
+        SaveCompleteRooms(2);
         Restart();
     }
 

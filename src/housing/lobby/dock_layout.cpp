@@ -36,8 +36,8 @@ Button& AddShortcut(Object& parent, std::string_view icon, const char* textKey) 
 
 Object& AddCallout(Object& parent, const char* textKey, const Place& place) {
     Object& callout = HiddenGroup(parent, textKey, place, Reveal::pop);
-    Object& board = Balloon(callout, {.size = {230, 68}});
-    kit::Label(board, Localize(textKey), {.at = {0, 3}, .size = {200, 40}},
+    Object& board = Balloon(callout, {.size = {206, 68}});
+    kit::Label(board, Localize(textKey), {.at = {0, 3}, .size = {178, 40}},
                kit::bodyText.Sized(30).Colored(kit::coral));
     kit::Bob(board, 5, 1);
     return callout;
@@ -101,8 +101,8 @@ void AddDock(Object& parent, scLobby& lobby, scHousingMgr& house, scAlarmMgr& ba
     AddPageDots(dock, house);
     AddPageArrows(dock, lobby, house);
     house.gNotiNewGame = AddCallout(dock, "HouseNewGame", {.at = {0, dockHeight + 44}});
-    house.gNotiNewHouse = AddCallout(dock, "HouseNewHouse", {.at = {236, dockHeight + 150}});
-    kit::HintHand(*house.gNotiNewHouse, {.at = {20, -70}}, {-170, 0}).SetScale(0.7f);
+    house.gNotiNewHouse = AddCallout(dock, "HouseNewHouse", {.at = {260, dockHeight + 132}});
+    kit::HintHand(*house.gNotiNewHouse, {.at = {-20, -66}}, {-150, 0}).SetScale(0.7f);
 }
 
 } // namespace

@@ -62,7 +62,10 @@ Object& AddPhotoButtons(Object& hud, scHousingMgr& house) {
         kit::IconButton(*house.gPhotoSelectBtn[on], on ? "house/zoom_out" : "house/zoom_in", {.size = {104, 108}},
                         on ? kit::Hue::Gold : kit::Hue::Paper)
             .Bind("TouchPhotoViewSelectMode", house, &scHousingMgr::TouchPhotoViewSelectMode);
-    }
+ }
+ house.gPhotoHint = HiddenGroup(row, "Advice", {.at = {0, 130}});
+ AddHint(*house.gPhotoHint, "HousePhotoHint", {});
+ 
     return group;
 }
 
@@ -91,8 +94,8 @@ void AddNotices(Object& layer, scLobby& lobby, scHousingMgr& house) {
     house.gSlide_SwapRefused = HiddenGroup(layer, "SwapRefused", {.at = {0, 60}}, Reveal::pop);
     AddHint(*house.gSlide_SwapRefused, "HouseSwapRefused", {});
 
-    lobby.gLoading = HiddenGroup(layer, "PageLoading", {.at = {60, -132}, .anchor = anchor::top});
-    lobby.imgLoading = kit::ProgressBar(*lobby.gLoading, {.at = {-60, 0}, .size = {220, 22}});
+    lobby.gLoading = HiddenGroup(layer, "PageLoading", {.at = {0, 340}, .anchor = anchor::bottom});
+    lobby.imgLoading = kit::ProgressBar(*lobby.gLoading, {.size = {220, 22}});
 
     house.gLoading = Group(layer, "Loading");
     house.gLoading->Add<Fill>(Rgb(0xCBEBFC));

@@ -70,9 +70,9 @@ void LayOutRoom(Object& root, int theme) {
 // The whole room takes the touch; the disc at its front corner says what it will do.
 Object& AddRoomButton(Object& overlay, scTheme& slot, const char* name, void (scTheme::*handler)(),
                       std::string_view disc, std::string_view icon) {
-    Object& group = HiddenGroup(overlay, name, {.at = {0, -118}}, Reveal::pop);
+    Object& group = HiddenGroup(overlay, name, {.at = {0, -128}}, Reveal::pop);
     Object& face = Disc(group, disc, icon, {.size = {58, 58}});
-    Object& area = group.Child("Area", {.at = {0, 80}, .size = {200, 220}});
+    Object& area = group.Child("Area", {.at = {0, 90}, .size = {200, 220}});
     Button& button = kit::MakeButton(area).Bind(name, slot, handler);
     button.pressChanged.Connect(face, [&face](bool pressed) { TweenScale(face, pressed ? 0.82f : 1, 0.08f); });
     return group;
@@ -100,6 +100,9 @@ void RegisterRooms() {
 scTheme& AddRoomSlot(Object& page, int number) {
     using enum DEFINE::THEME_EDIT;
     scTheme& slot = page.Child("Slot").Add<scTheme>();
+    slot.gShadow = HiddenGroup(*slot.object, "Shadow", {.at = {0, -42}});
+    slot.gShadow->order = exteriorOrder;
+    kit::Icon(*slot.gShadow, "house/room_shadow", {.size = {124, 72}});
     slot.gBody = Group(*slot.object, "Body");
     slot.gBare = slot.gBody->Child("Bare").Add<EmptyRoomPicture>().object;
 

@@ -99,12 +99,14 @@ void scTheme::SlideHome() {
 engine::Tween scTheme::ZoomIn(float scale) {
     engine::KillTweens(*object);
     gBody->order = liftedRoomOrder;
-    engine::TweenScale(*object, scale, 0.1f);
+    Show(*gShadow);
+ engine::TweenScale(*object, scale, 0.1f);
     return engine::TweenMove(*object, DEFINE::ROOM_EDIT_POSITION, 0.15f);
 }
 
 void scTheme::ZoomOut(bool animated) {
-    if (animated) return SlideHome();
+    Hide(*gShadow);
+ if (animated) return SlideHome();
     engine::KillTweens(*object);
     object->SetScale(1);
     TakePlace(iRoomNum);

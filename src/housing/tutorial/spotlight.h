@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/drawable.h"
 #include "engine/ui/button.h"
 
 namespace Common::Tuto {
@@ -19,7 +20,17 @@ private:
     mutable bool lookingBehind = false;
 };
 
-// Keeps its children on the button of a name, and hides them while that button does not show.
+// Darkens everything but a soft round hole about its object.
+class Spotlight : public engine::Drawable {
+public:
+    explicit Spotlight(float radius) : radius(radius) {}
+    void Draw(engine::Painter& painter) override;
+
+private:
+    float radius;
+};
+
+// Keeps its object on the button of a name, and hides its children while that button does not show.
 class Pointer : public engine::Component {
 public:
     Pointer(engine::Object& screen, std::string buttonName) : screen(screen), buttonName(std::move(buttonName)) {}

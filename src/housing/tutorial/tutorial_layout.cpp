@@ -18,28 +18,28 @@ const Color shade = WithAlpha(kit::dim, 0.5f);
 struct Step {
     const char* textKey;
     const char* button;  // The one control that the step lets through.
-    float spotlight = 0; // The width of the light round it; with none the screen is not darkened.
+    float spotlight = 0; // The radius of the light round it; with none the screen is not darkened.
     bool speaksAtTop = false;
 };
 
 // The levels pay 900 and 880 coins, the prices of pieces 1 and 2 of the first room.
 constexpr Step steps[] = {
     {"TutorialWelcome", nextButton},
-    {"TutorialEnterRoom", "TouchEditRoom:0", 520},
+    {"TutorialEnterRoom", "TouchEditRoom:0", 260},
     {"TutorialBareRoom", nextButton},
-    {"TutorialPickSpot", "TouchBuyBtn:1", 380},
-    {"TutorialBuy", "TouchBuyBtn", 720},
+    {"TutorialPickSpot", "TouchBuyBtn:1", 190},
+    {"TutorialBuy", "TouchBuyBtn", 380},
     {nullptr, playButton},
-    {"TutorialCoinsWon", "TouchBuyBtn:1", 380},
-    {"TutorialBuyNow", "TouchBuyBtn", 720},
+    {"TutorialCoinsWon", "TouchBuyBtn:1", 190},
+    {"TutorialBuyNow", "TouchBuyBtn", 380},
     {"TutorialStyles", "TouchConfirm", 0, true},
     {"TutorialStars", nextButton},
     {"TutorialStars", nextButton},
-    {"TutorialNextSpot", "TouchBuyBtn:2", 380},
-    {"TutorialBuy", "TouchBuyBtn", 720},
+    {"TutorialNextSpot", "TouchBuyBtn:2", 190},
+    {"TutorialBuy", "TouchBuyBtn", 380},
     {nullptr, playButton},
-    {"TutorialCoinsWon", "TouchBuyBtn:2", 380},
-    {"TutorialBuyNow", "TouchBuyBtn", 720},
+    {"TutorialCoinsWon", "TouchBuyBtn:2", 190},
+    {"TutorialBuyNow", "TouchBuyBtn", 380},
     {"TutorialKeep", "TouchConfirm", 0, true},
     {nullptr, playButton},
 };
@@ -54,17 +54,6 @@ class PromptDimming : public Component {
 public:
     void LateUpdate() override { Show(*object->Children().front(), AllowedButton() == playButton); }
 };
-
-void AddSpotlight(Object& pointer, float width) {
-    constexpr float far = 2400;
-    Object& light = HiddenGroup(pointer, "Spotlight", {});
-    kit::Icon(light, "house/spotlight", {.size = Vec2(width)}).color = shade;
-    const float offset = (far + width) / 2;
-    for (const float side : {-1.f, 1.f}) {
-        light.Child("Shade", {.at = {0, side * offset}, .size = {far, far}}).Add<Fill>(shade);
-        light.Child("Shade", {.at = {side * offset, 0}, .size = {far, width}}).Add<Fill>(shade);
-    }
-}
 
 Object& AddSpeech(Object& overlay, const Step& step) {
     const Place place = step.speaksAtTop ? Place{.at = {0, -196}, .anchor = anchor::top}
@@ -89,10 +78,11 @@ Object& AddOverlay(Object& layer, Object& screen, const Step& step, scTutoMgr& t
         return overlay;
     }
     Object& pointer = overlay.Child("Pointer");
-    if (step.spotlight > 0) AddSpotlight(pointer, step.spotlight);
-    Object& hand = HiddenGroup(pointer, "Hand", {});
+    if (step.spotlight > 0) HiddenGroup(pointer, "Light", {}).Add<Spotlight>(step.spotlight).color = shade;
+    // Off the middle, so that the words on the button can still be read.
+ Object& hand = HiddenGroup(pointer, "Hand", {.anchor = {0.55f, -0.35f}});
     hand.order = 1;
-    kit::HintHand(hand, {.at = {10, -10}});
+    kit::HintHand(hand, {});
     pointer.Add<Pointer>(screen, step.button);
     if (step.textKey) AddSpeech(overlay, step);
     return overlay;

@@ -47,7 +47,7 @@ public:
     ObjectRef gSlide_Comp, gSlide_Open, gSlide_NewGameOpen, gSlide_SwapRefused;
     ObjectRef gSwitchBlocker, gSwitchBtn, gHomeBtn, gPlayBtn;
     Objects<2> gPhotoSelectBtn; // The room choice, off and on.
-    ObjectRef gPhotoHomeBtn, gPhotoClickBtn;
+    ObjectRef gPhotoHomeBtn, gPhotoClickBtn, gPhotoHint;
 
     bool bSwitchMode = false;
     bool bPageMove = false;

@@ -192,7 +192,8 @@ void scHousingMgr::ShowPhotoChoice(bool choosing) {
     Show(*gPhotoSelectBtn[0], !choosing);
     Show(*gPhotoSelectBtn[1], choosing);
     Show(*gSwitchBlocker, choosing || bSwitchMode);
-    Show(*gPhotoHomeBtn, !choosing);
+    Show(*gPhotoHint, choosing);
+ Show(*gPhotoHomeBtn, !choosing);
     Show(*gPhotoClickBtn, !choosing);
 }
 
@@ -209,6 +210,7 @@ void scHousingMgr::TouchPhotoViewSelectMode() {
 
 void scHousingMgr::IntoViewOneRoom(int iSelected) {
     Hide(*gSwitchBlocker);
+ Hide(*gPhotoHint);
     Show(*gPhotoHomeBtn);
     Show(*gPhotoClickBtn);
     FocusRoom(iSelected);

@@ -21,7 +21,7 @@ namespace {
 constexpr Scenery::Tints zenith{Rgb(0x66C2F8), Rgb(0x7868C8), Rgb(0x161A52)};
 constexpr Scenery::Tints horizon{Rgb(0xCBEBFC), Rgb(0xFFB898), Rgb(0x4A4C9C)};
 // The sun sinks towards the roofs at dusk. Measured from the top of the sky.
-constexpr std::array sunHeight{-205.f, -290.f, -420.f};
+constexpr std::array sunHeight{-184.f, -290.f, -420.f};
 
 } // namespace
 

@@ -18,12 +18,12 @@ constexpr Tints TintsOf(std::uint32_t day, std::uint32_t dusk, std::uint32_t nig
 }
 
 constexpr float horizonY = 90;
-constexpr Tints landTints = TintsOf(0xFFFFFF, 0xF0BCC8, 0x3C5CB4);
+constexpr Tints landTints = TintsOf(0xFFFFFF, 0xD8BCFF, 0x345CE8);
 
-// Each page has a skyline and a path of its own, and two of them something in the air.
+// Each page has a skyline and stepping stones of its own, and two of them something in the air.
 struct PageLook {
     Tints skyline;
-    Tints path;
+    Tints stones;
     const char* flier = nullptr;
     Tints flierTints{};
 };
@@ -88,7 +88,7 @@ Scenery& AddSky(Object& parent) {
 
     scenery.sun = HiddenGroup(sky, "Sun", {.at = {226, 0}, .anchor = anchor::top});
     scenery.Tint(scenery.sun->Add<Sprite>("house/sun"), TintsOf(0xFFFFFF, 0xFFC890, 0xFFC890));
-    scenery.moon = HiddenGroup(sky, "Moon", {.at = {226, -205}, .anchor = anchor::top});
+    scenery.moon = HiddenGroup(sky, "Moon", {.at = {226, -184}, .anchor = anchor::top});
     scenery.moon->Add<Sprite>("house/moon");
     AddClouds(sky, scenery);
     return scenery;
@@ -115,7 +115,10 @@ void AddLand(Object& page, int number, Scenery& scenery) {
     AddLawn(page, scenery);
     scenery.Tint(AddSprite(page, fmt::format("house/meadow_{}", number), {0, -250}),
                  TintsOf(0xFFFFFF, 0xF4C8D0, 0x6478C8));
-    scenery.Tint(AddSprite(page, "house/path", {0, -170}), look.path);
+    scenery.Tint(AddSprite(page, "house/path", {0, -170}), TintsOf(0xFAE6BE, 0xDCB0A4, 0x52589C));
+ Sprite& stones = AddSprite(page, "house/stepping_stones", {0, -170});
+ stones.object->opacity = 0.6f;
+ scenery.Tint(stones, look.stones);
 
     AddMotes(page, "Pollen", {.art = "house/mote", .count = 3, .size = {0.5f, 0.8f}}).Add<scSunLightController>();
     AddMotes(page, "Fireflies", {.art = "house/mote", .count = 9, .size = {0.9f, 1.4f}, .colors = {Rgb(0xF0FF9A)}})

@@ -81,7 +81,8 @@ void PopupAnimal::Mark(int item) {
         cell.tPrice->SetText(std::to_string(PriceOf(i)));
         Show(*cell.gSelected, i == item);
     }
-    const bool trying = item != none && !IsOwned(item);
+    tCash->SetText(Utils::formatNumber2(GLOBAL::lCash));
+ const bool trying = item != none && !IsOwned(item);
     Show(*gBottomBtns[0], !trying);
     Show(*gBottomBtns[1], trying);
     if (trying) tBtnPrice->SetText(std::to_string(PriceOf(item)));

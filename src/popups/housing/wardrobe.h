@@ -27,7 +27,7 @@ public:
     template <typename T>
     using ByTab = QF::Global::Table<T, 2>;
 
-    engine::Ref<engine::Text> tName, tBtnPrice;
+    engine::Ref<engine::Text> tName, tCash, tBtnPrice;
     engine::Ref<engine::Object> gPetParent; // Where the figure's feet go.
     ByTab<engine::Ref<engine::Object>> gTapBtns, gTap;
     ByTab<std::vector<Cell>> cells;

@@ -4,7 +4,7 @@
 #include "housing/rules/house_plan.h"
 
 // Saves in which the slow part of the game is already done. The lobby shows them after a restart.
-namespace support {
+namespace drive {
 
 // Puts the theme in a slot, unless it has one, with its first pieces bought up to variant B or C. All ten complete
 // the room and bring its animal.
@@ -39,4 +39,4 @@ inline void SaveCompleteRooms(int count, housing::Variant upTo = housing::varian
         SaveRoom(theme, theme < 2 ? 1 - theme : theme, DEFINE::FURNITURE_SLOTS, upTo);
 }
 
-} // namespace support
+} // namespace drive
