@@ -58,6 +58,7 @@ void Touch(benchmark::State& state, const char* button, float travel) {
     std::vector<FrameCost> frames;
     for (auto _ : state) frames.push_back(driver.DrawFrame());
     state.counters["frame_ms"] = Median(frames, &FrameCost::frameMs);
+    state.counters["longest_logic_ms"] = std::ranges::max(frames, {}, &FrameCost::logicMs).logicMs;
     state.counters["longest_ms"] = std::ranges::max(frames, {}, &FrameCost::frameMs).frameMs;
 }
 BENCHMARK_CAPTURE(Touch, scroll_a_page, "TouchEditRoom:0", -300)->Iterations(60)->Unit(benchmark::kMillisecond);

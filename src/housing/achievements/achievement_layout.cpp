@@ -12,7 +12,6 @@ using namespace housing;
 namespace {
 
 constexpr Vec2 cardSize{644, 114};
-constexpr float cardPitch = 119;
 constexpr Vec2 categoryBar{420, 88};
 
 void AddRewards(Object& card, scAhievementSlot& slot) {
@@ -60,7 +59,8 @@ void AddCategories(Object& layer, scAhievementMgr& screen) {
 } // namespace
 
 Place AchievementCardPlace(int position) {
-    return {.at = {0, (chains.size() / 2.f - 0.5f - position) * cardPitch + 2}, .size = cardSize};
+    // Spread evenly over the board, however tall the stage is.
+    return {.size = cardSize, .anchor = {0, 1 - (2.f * position + 1) / chains.size()}};
 }
 
 void LayOutAchievementCard(Object& root) {
@@ -80,7 +80,7 @@ void LayOutAchievementCard(Object& root) {
 void LayOutAchievements(Object& screen) {
     auto& achievements = screen.Add<scAhievementMgr>();
     Object& layer = LayOutGallery(screen, achievements, "LobbyAwards", "mascots/hedgehog");
-    achievements.gSlotParent = kit::Panel(layer, galleryBoard).Child("Cards");
+    achievements.gSlotParent = kit::Panel(layer, galleryBoard).Child("Cards", {.at = {0, 2}, .size = {0, -52}, .stretch = Stretch::Both});
     AddCategories(layer, achievements);
     AddTopBar(layer, achievements, {MenuLink::Collection});
 }

@@ -100,7 +100,7 @@ void RegisterRooms() {
 scTheme& AddRoomSlot(Object& page, int number) {
     using enum DEFINE::THEME_EDIT;
     scTheme& slot = page.Child("Slot").Add<scTheme>();
-    slot.gShadow = HiddenGroup(*slot.object, "Shadow", {.at = {0, -42}});
+    slot.gShadow = HiddenGroup(*slot.object, "Shadow", {.at = {0, -31}});
     slot.gShadow->order = exteriorOrder;
     kit::Icon(*slot.gShadow, "house/room_shadow", {.size = {124, 72}});
     slot.gBody = Group(*slot.object, "Body");
