@@ -43,7 +43,7 @@ extern const Table<Table<int, MAX_MOTION>, MAX_THEME + 1> MOTION_PRICE;
 extern const Table<engine::Vec3, ROOMS_PER_PAGE> ROOM_POSITIONS;
 inline constexpr engine::Vec3 ROOM_EDIT_POSITION{0, 0, 0};
 
-// Where the effects for a new animal and for the special piece play.
+// Reserved: the effects for a new animal and for the special piece play where each room has them.
 extern const ByTheme<engine::Vec3> ANIMAL_POSITION;
 extern const ByTheme<engine::Vec3> SP_FURNITURE_POSITION;
 

@@ -144,9 +144,10 @@ TEST_P(LobbyTexts, FitTheirPlaces) {
     GLOBAL::lCoin = 100'000;
     EnterRoom(driver, 0);
     FurnishRoom(driver);
-    for (const char* button : {"TouchMotion", "TouchPreView:0", "TouchConfirm", "TouchCollectionPopup", "TouchConfirm",
-                               "TouchReturnEditTheme", "TouchSwitchMode", "TouchSwitchMode", "TouchStar", "TouchClose", "TouchClose",
-                               "TouchShop", "TouchTabBtn:1", "TouchLobby", "TouchAchive", "TouchCategory", "TouchLobby"}) {
+    for (const char* button :
+         {"TouchMotion", "TouchPreView:0", "TouchConfirm", "TouchCollectionPopup", "TouchConfirm",
+          "TouchReturnEditTheme", "TouchSwitchMode", "TouchSwitchMode", "TouchStar", "TouchClose", "TouchClose",
+          "TouchShop", "TouchTabBtn:1", "TouchLobby", "TouchAchive", "TouchCategory", "TouchLobby"}) {
         driver.PressWhenReady(button);
         check();
     }

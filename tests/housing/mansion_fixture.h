@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "drive/furnished_house.h"
 #include "drive/mansion.h"
 #include "drive/outside_services.h"
 #include "framework/achievements/achievement_manager.h"
@@ -12,7 +13,6 @@
 #include "housing/rooms/room_slot.h"
 #include "housing/rules/house_plan.h"
 #include "housing/world/housing_manager.h"
-#include "drive/furnished_house.h"
 
 // A player past the tutorial, in the overview, with one bare room (theme 1 in slot 0) and plenty of coins.
 class Mansion : public testing::Test {

@@ -80,7 +80,8 @@ void LayOutAchievementCard(Object& root) {
 void LayOutAchievements(Object& screen) {
     auto& achievements = screen.Add<scAhievementMgr>();
     Object& layer = LayOutGallery(screen, achievements, "LobbyAwards", "mascots/hedgehog");
-    achievements.gSlotParent = kit::Panel(layer, galleryBoard).Child("Cards", {.at = {0, 2}, .size = {0, -52}, .stretch = Stretch::Both});
+    achievements.gSlotParent =
+        kit::Panel(layer, galleryBoard).Child("Cards", {.at = {0, 2}, .size = {0, -52}, .stretch = Stretch::Both});
     AddCategories(layer, achievements);
     AddTopBar(layer, achievements, {MenuLink::Collection});
 }

@@ -19,7 +19,8 @@ Object& LayOutGallery(Object& screen, GalleryScreen& gallery, const char* titleK
     Object& back = kit::Layer(screen, "Wall", kit::depth::backdrop);
     gallery.wall = back.Add<Fill>();
     for (float x = -329; x < 375; x += 94) {
-        back.Child("Stripe", {.at = {x, 0}, .size = {47, 0}, .stretch = Stretch::Height}).Add<Fill>(WithAlpha(white, 0.3f));
+        back.Child("Stripe", {.at = {x, 0}, .size = {47, 0}, .stretch = Stretch::Height})
+            .Add<Fill>(WithAlpha(white, 0.3f));
     }
     kit::Icon(back, "house/valance", {.at = {0, -75}, .anchor = anchor::top});
     kit::Icon(back, "shop/counter", {.at = {0, 120}, .anchor = anchor::bottom});

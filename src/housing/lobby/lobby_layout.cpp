@@ -62,10 +62,10 @@ Object& AddPhotoButtons(Object& hud, scHousingMgr& house) {
         kit::IconButton(*house.gPhotoSelectBtn[on], on ? "house/zoom_out" : "house/zoom_in", {.size = {104, 108}},
                         on ? kit::Hue::Gold : kit::Hue::Paper)
             .Bind("TouchPhotoViewSelectMode", house, &scHousingMgr::TouchPhotoViewSelectMode);
- }
- house.gPhotoHint = HiddenGroup(row, "Advice", {.at = {0, 130}});
- AddHint(*house.gPhotoHint, "HousePhotoHint", {});
- 
+    }
+    house.gPhotoHint = HiddenGroup(row, "Advice", {.at = {0, 130}});
+    AddHint(*house.gPhotoHint, "HousePhotoHint", {});
+
     return group;
 }
 

@@ -100,13 +100,13 @@ engine::Tween scTheme::ZoomIn(float scale) {
     engine::KillTweens(*object);
     gBody->order = liftedRoomOrder;
     Show(*gShadow);
- engine::TweenScale(*object, scale, 0.1f);
+    engine::TweenScale(*object, scale, 0.1f);
     return engine::TweenMove(*object, DEFINE::ROOM_EDIT_POSITION, 0.15f);
 }
 
 void scTheme::ZoomOut(bool animated) {
     Hide(*gShadow);
- if (animated) return SlideHome();
+    if (animated) return SlideHome();
     engine::KillTweens(*object);
     object->SetScale(1);
     TakePlace(iRoomNum);

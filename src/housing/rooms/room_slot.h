@@ -18,8 +18,8 @@ public:
     engine::Ref<engine::Object> gSelected; // Marks the first pick of an exchange.
     engine::Ref<engine::Object> gBody;     // Holds the room,
     engine::Ref<engine::Object> gBare;     // or shows this.
-    engine::Ref<engine::Object> gShadow; // Under the room while it stands alone on the lawn.
- engine::Ref<scRoom> room;
+    engine::Ref<engine::Object> gShadow;   // Under the room while it stands alone on the lawn.
+    engine::Ref<scRoom> room;
     int iRoomNum = 0;
 
     // With `bChangePage` the room is built anew.

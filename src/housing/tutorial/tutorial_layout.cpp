@@ -80,7 +80,7 @@ Object& AddOverlay(Object& layer, Object& screen, const Step& step, scTutoMgr& t
     Object& pointer = overlay.Child("Pointer");
     if (step.spotlight > 0) HiddenGroup(pointer, "Light", {}).Add<Spotlight>(step.spotlight).color = shade;
     // Off the middle, so that the words on the button can still be read.
- Object& hand = HiddenGroup(pointer, "Hand", {.anchor = {0.55f, -0.35f}});
+    Object& hand = HiddenGroup(pointer, "Hand", {.anchor = {0.55f, -0.35f}});
     hand.order = 1;
     kit::HintHand(hand, {});
     pointer.Add<Pointer>(screen, step.button);

@@ -193,7 +193,7 @@ void scHousingMgr::ShowPhotoChoice(bool choosing) {
     Show(*gPhotoSelectBtn[1], choosing);
     Show(*gSwitchBlocker, choosing || bSwitchMode);
     Show(*gPhotoHint, choosing);
- Show(*gPhotoHomeBtn, !choosing);
+    Show(*gPhotoHomeBtn, !choosing);
     Show(*gPhotoClickBtn, !choosing);
 }
 
@@ -210,7 +210,7 @@ void scHousingMgr::TouchPhotoViewSelectMode() {
 
 void scHousingMgr::IntoViewOneRoom(int iSelected) {
     Hide(*gSwitchBlocker);
- Hide(*gPhotoHint);
+    Hide(*gPhotoHint);
     Show(*gPhotoHomeBtn);
     Show(*gPhotoClickBtn);
     FocusRoom(iSelected);

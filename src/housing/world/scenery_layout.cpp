@@ -116,9 +116,9 @@ void AddLand(Object& page, int number, Scenery& scenery) {
     scenery.Tint(AddSprite(page, fmt::format("house/meadow_{}", number), {0, -250}),
                  TintsOf(0xFFFFFF, 0xF4C8D0, 0x6478C8));
     scenery.Tint(AddSprite(page, "house/path", {0, -170}), TintsOf(0xFAE6BE, 0xDCB0A4, 0x52589C));
- Sprite& stones = AddSprite(page, "house/stepping_stones", {0, -170});
- stones.object->opacity = 0.6f;
- scenery.Tint(stones, look.stones);
+    Sprite& stones = AddSprite(page, "house/stepping_stones", {0, -170});
+    stones.object->opacity = 0.6f;
+    scenery.Tint(stones, look.stones);
 
     AddMotes(page, "Pollen", {.art = "house/mote", .count = 3, .size = {0.5f, 0.8f}}).Add<scSunLightController>();
     AddMotes(page, "Fireflies", {.art = "house/mote", .count = 9, .size = {0.9f, 1.4f}, .colors = {Rgb(0xF0FF9A)}})

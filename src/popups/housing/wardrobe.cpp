@@ -82,7 +82,7 @@ void PopupAnimal::Mark(int item) {
         Show(*cell.gSelected, i == item);
     }
     tCash->SetText(Utils::formatNumber2(GLOBAL::lCash));
- const bool trying = item != none && !IsOwned(item);
+    const bool trying = item != none && !IsOwned(item);
     Show(*gBottomBtns[0], !trying);
     Show(*gBottomBtns[1], trying);
     if (trying) tBtnPrice->SetText(std::to_string(PriceOf(item)));

@@ -16,8 +16,8 @@ namespace {
 void AddStage(Object& panel, PopupAnimal& popup) {
     Object& well = Showcase(panel, {.at = {0, 282}, .size = {590, 370}});
     popup.tCash = kit::Pill(well, "icons/cash", {.at = {106, -44}, .size = {168, 52}, .anchor = anchor::topLeft});
- popup.tCash->object->Parent()->SetScale(0.85f);
- const Vec2 feet{0, -122};
+    popup.tCash->object->Parent()->SetScale(0.85f);
+    const Vec2 feet{0, -122};
     well.Child("Rug", {.at = feet}).Add<Sprite>("house/stage");
     popup.gPetParent = well.Child("Figure", {.at = feet});
 }
