@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/content.h"
+#include "drive/playthrough.h"
 #include "drive/rooms_job.h"
 #include "drive/script.h"
 #include "drive/verify.h"
@@ -14,8 +15,9 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--past-tutorial", options.pastTutorial, "A new save begins after the tutorial");
     commandLine.add_option("--now", options.now, "The time server's answer, such as 2027-01-05T10:00:00");
     commandLine.fallthrough()->require_subcommand(0, 1);
+
     std::filesystem::path roomsFolder;
-    commandLine.add_subcommand("rooms", "Writes five pictures of every room")
+    commandLine.add_subcommand("rooms", "Write five pictures of every room")
         ->add_option("DIR", roomsFolder)
         ->required();
 
@@ -26,12 +28,17 @@ int main(int argc, char** argv) {
     verify->add_option("TO", range.to, "The last level");
     verify->add_option("--every", range.every, "Take only every Nth level")->check(CLI::Range(1, 1000));
 
+    int levelsPerGame = std::numeric_limits<int>::max();
+    CLI::App* playthrough = commandLine.add_subcommand("playthrough", "Play a new game to its end by touch");
+    playthrough->add_option("--levels", levelsPerGame, "Stop each game after this many levels");
+
     CLI11_PARSE(commandLine, argc, argv);
     if (options.scene == "list") return app::PrintToolScenes();
 
     try {
         if (!roomsFolder.empty()) return drive::WriteRoomPictures(roomsFolder) ? 0 : 1;
         if (*verify) return drive::Verify(options, range, std::cout) ? 0 : 1;
+        if (*playthrough) return drive::Playthrough(options, levelsPerGame, std::cout) ? 0 : 1;
         drive::Driver driver(options);
         return drive::RunScript(driver, std::cin, std::cout) ? 0 : 1;
     } catch (const std::exception& error) {
