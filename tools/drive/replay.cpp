@@ -73,8 +73,9 @@ void StartLevel(Driver& driver, std::string_view code, int level, std::uint64_t 
 
 void WinLevel(Driver& driver, std::string_view code, const std::string& input) {
     players.at(code)(driver, input);
-    driver.Await(
-        "the clear slide", [&driver] { return driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR; }, longestEndSeconds);
+    // Time stands still under an interstitial, which in some games comes before the slide.
+    const auto slideOrCard = [&driver] { return driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR || AdCardShows(); };
+    driver.Await("the clear slide", slideOrCard, longestEndSeconds);
     CloseAdIfAny(driver);
     driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
 }
