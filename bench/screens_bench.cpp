@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <thread>
 
-#include "../tests/support/furnished_house.h"
+#include "drive/furnished_house.h"
 #include "drive/mansion.h"
 #include "drive/reports.h"
 
@@ -65,7 +65,7 @@ double Enter(Driver& driver, const Screen& screen) {
 // The time reported is the median frame once the screen has settled.
 void Show(benchmark::State& state, const Screen& screen) {
     Driver driver({.debug = true, .pastTutorial = true});
-    support::SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantC);
+    SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantC);
     driver.Step();
     driver.Restart();
     SettleLobby(driver);
