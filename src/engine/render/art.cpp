@@ -60,7 +60,7 @@ const Art& Placeholder() {
 } // namespace
 
 const Art& LoadArt(std::string_view path) {
-    static std::map<std::string, Art, std::less<>> loaded;
+    static auto& loaded = *new std::map<std::string, Art, std::less<>>; // Workers may read it during exit.
     if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
     if (reported.contains(path)) return Placeholder();
     try {

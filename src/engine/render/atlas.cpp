@@ -3,7 +3,10 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+
+#include "engine/core/workers.h"
 
 namespace engine {
 namespace {
@@ -30,6 +33,13 @@ struct Atlas::Page {
     stbrp_node nodes[pageSide];
 };
 
+struct Atlas::Job {
+    Picture picture;
+    std::atomic<bool> done = false;
+    std::weak_ptr<void> inHand; // Expires when the workers have run the job, or have dropped it with their World.
+    std::int64_t lastAsked = 0;
+};
+
 Atlas::Atlas() : pageLimit(1) {}
 Atlas::~Atlas() = default;
 
@@ -48,6 +58,24 @@ const Patch& Atlas::Add(std::uint64_t key, const Picture& picture, Vec2 bearing)
     patch.bearing = bearing;
     if (alone) loneBytes += picture.rgba.size();
     return (entries[key] = {std::move(patch), frame, alone}).patch;
+}
+
+const Patch* Atlas::AddInBackground(std::uint64_t key, std::function<Picture()> make) {
+    std::shared_ptr<Job>& job = jobs[key];
+    if (!job || (job->inHand.expired() && !job->done)) {
+        job = std::make_shared<Job>();
+        const auto token = std::make_shared<char>();
+        job->inHand = token;
+        const auto run = [token, wanted = std::weak_ptr(job), make = std::move(make)] {
+            const auto own = wanted.lock();
+            if (!own) return;
+            own->picture = make();
+            own->done = true;
+        };
+        SharedWorkers().Submit(run, true);
+    }
+    job->lastAsked = frame;
+    return job->done ? &Add(key, job->picture) : nullptr;
 }
 
 const Patch& Atlas::Solid() {
@@ -74,6 +102,7 @@ Patch Atlas::Pack(const Picture& picture) {
 }
 
 void Atlas::Trim() {
+    std::erase_if(jobs, [this](const auto& job) { return job.second->lastAsked < frame; });
     if (pages.size() > pageLimit) TrimPages();
     if (loneBytes > loneBudget) TrimLoneTextures();
     ++frame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     const Patch* Find(std::uint64_t key);
     const Patch& Add(std::uint64_t key, const Picture& picture, Vec2 bearing = {});
+    // Has a worker make the picture. Null until it is ready, so ask again in a later frame.
+    const Patch* AddInBackground(std::uint64_t key, std::function<Picture()> make);
     // One white texel.
     const Patch& Solid();
 
@@ -34,6 +37,7 @@ public:
 
 private:
     struct Page;
+    struct Job;
     struct Entry {
         Patch patch;
         std::int64_t lastUse = 0;
@@ -45,6 +49,7 @@ private:
     void TrimLoneTextures();
 
     std::unordered_map<std::uint64_t, Entry> entries;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Job>> jobs;
     std::vector<std::unique_ptr<Page>> pages;
     std::size_t pageLimit;
     std::size_t loneBytes = 0;

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr float largestRaster = 4096;
+// A larger raster would hold up the frame, so a worker makes it while a coarser one stands in.
+constexpr int largestAtOnce = 300 * 300;
+constexpr float standInShare = 0.25f;
 constexpr std::uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
 
 Rect PartOf(const Rect& whole, const Rect& part) {
@@ -61,9 +64,15 @@ const Patch& Painter::Raster(const Art& art, float scale) {
     const glm::ivec2 pixels = glm::max(glm::round(art.Size() * scale), 2.f);
     const std::uint64_t key = MixHash(MixHash(1, std::bit_cast<std::uintptr_t>(&art)), pixels.x << 16 | pixels.y);
     if (const Patch* patch = atlas.Find(key)) return *patch;
-    const Picture picture = RasteriseSvg(art.svg, pixels.x, pixels.y);
-    if (picture.Empty()) LogError("{}: it cannot be drawn", art.path);
-    return atlas.Add(key, picture.Empty() ? Picture(1, 1) : picture);
+    const auto rasterise = [&art, pixels] {
+        const Picture picture = RasteriseSvg(art.svg, pixels.x, pixels.y);
+        if (picture.Empty()) LogError("{}: it cannot be drawn", art.path);
+        return picture.Empty() ? Picture(1, 1) : picture;
+    };
+    if (pixels.x * pixels.y <= largestAtOnce) return atlas.Add(key, rasterise());
+    if (const Patch* patch = atlas.AddInBackground(key, rasterise)) return *patch;
+    MarkIncomplete();
+    return Raster(art, scale * standInShare);
 }
 
 void Painter::DrawArt(const Art& art, const Rect& rect, Color color, const Rect& part) {
