@@ -20,7 +20,7 @@ public:
     explicit Linger(Object& scene) : scene(scene) {}
 
     void Update() override {
-        constexpr float shortestShow = 1;
+        const float shortestShow = GLOBAL::bFirst ? 1.2f : 0.25f; // A returning player wants the house.
         age += Time::frameSeconds;
         if (scene.Alive()) return;
         object->Get<Canvas>()->depth = lingeringDepth;
