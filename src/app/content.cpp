@@ -13,6 +13,8 @@
 #include "games/pillar/content.h"
 #include "games/pinsweep/screen_layout.h"
 #include "games/pinsweep/tools/map_tool.h"
+#include "games/untangle/editor/map_editor.h"
+#include "games/untangle/screen_layout.h"
 #include "housing/housing_screens.h"
 #include "housing/shop/shop_screen.h"
 #include "popups/housing/housing_popups.h"
@@ -31,6 +33,8 @@ void RegisterContent() {
     match3::RegisterToolScenes();
     Game::Chaser::RegisterPellimor();
     Game::Editor::Chaser::RegisterLevelEditor();
+    SceneHandler::RegisterScreen(DEFINE::SCENE::KNOTWHIRL, Knotwhirl::LayOutScreen);
+    Knotwhirl::MapEditor::RegisterMapEditor();
     Common::Popup::RegisterServicePopups();
     SceneHandler::RegisterScreen(DEFINE::SCENE::SHOP, Common::Shop::LayOutShop);
     Common::Popup::RegisterHousingPopups();

@@ -29,8 +29,8 @@ public:
     void TouchHome();
     void TouchRetry();
     void TouchSetup();
-    void TouchLevelSkip();
-    void OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement* advertisement);
+    virtual void TouchLevelSkip();
+    virtual void OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement* advertisement);
     void TouchNotReady();
     void TouchLeave();
 

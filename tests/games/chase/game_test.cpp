@@ -11,7 +11,7 @@
 #include "games/common/objective_setter.h"
 #include "level_folder.h"
 #include "levels/chase/sketch.h"
-#include "services/services.h"
+#include "support/level_events.h"
 
 namespace {
 
@@ -20,27 +20,9 @@ using DEFINE::POPUP;
 using levels::chase::Sketch;
 using testing::ElementsAre;
 
-struct LevelEvents : IAnalyticsHandler {
-    void LogIapEvent(const Orvane::Analytics::EventArgs&, const platform::Product&, bool) override {}
-    void LogLevelStart(int, GameType) override {}
-    void LogLevelClear(int, GameType, int moves, double) override { seen.push_back(fmt::format("clear {}", moves)); }
-    void LogLevelSkip(int, GameType, int moves, double) override { seen.push_back(fmt::format("skip {}", moves)); }
-    void LogLevelFail(int, GameType, int moves, double, std::string_view reason) override {
-        seen.push_back(fmt::format("{} {}", reason, moves));
-    }
-
-    std::vector<std::string> seen;
-};
-
 class ChaseGame : public testing::Test {
 protected:
     static constexpr int number = 5;
-
-    ChaseGame() {
-        Orvane::Manager::Instance->RemoveInstance(typeid(IAnalyticsHandler));
-        Orvane::Manager::Instance->AddInstance(typeid(IAnalyticsHandler),
-                                               Orvane::Service(std::shared_ptr<IAnalyticsHandler>(events)));
-    }
 
     static ChaserGameControl& Game() { return *ChaserGameControl::Inst; }
     bool Settled() const { return Game().OffersMoves() || driver.Popup(); }
@@ -72,7 +54,7 @@ protected:
 
     LevelFolder levels;
     drive::Driver driver{{.debug = true, .pastTutorial = true}};
-    std::shared_ptr<LevelEvents> events = std::make_shared<LevelEvents>();
+    std::shared_ptr<LevelEvents> events = LevelEvents::Install();
 };
 
 TEST_F(ChaseGame, PlaysByTheRules) {
