@@ -17,7 +17,7 @@ void CrossingCount(benchmark::State& state) {
     if (state.range(0)) drive::WinLevel(driver, "kw", drive::LoadSolutions("kw").at(largestLevel).input);
     for (auto _ : state) benchmark::DoNotOptimize(KnotwhirlGameMain::Instance->Rules().UpdateLineStatus());
 }
-BENCHMARK(CrossingCount)->ArgName("solved")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrossingCount)->ArgName("solved")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A frame in the middle of a swap. The budget is 0.5 ms at the median.
 void LogicOfAFrame(benchmark::State& state) {
@@ -32,6 +32,6 @@ void LogicOfAFrame(benchmark::State& state) {
         driver.Step();
     }
 }
-BENCHMARK(LogicOfAFrame)->Iterations(600)->Repetitions(9)->ReportAggregatesOnly()->Unit(benchmark::kMillisecond);
+BENCHMARK(LogicOfAFrame)->Iterations(600)->Repetitions(9)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
 } // namespace
