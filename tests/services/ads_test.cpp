@@ -177,6 +177,21 @@ TEST_F(Ads, ThePacerSparesTheTutorialsNavigationAndThoseWhoPaid) {
     EXPECT_EQ(GLOBAL::iPlayCnt, 0);
 }
 
+TEST_F(Ads, ThePacerCanSpareAPlayerWhoHasJustWatchedARewardedOne) {
+    ads.Tell("full", Loaded);
+    GLOBAL::bSHowRewarded = true;
+    GLOBAL::iPlayCnt = 3;
+    InterstitialMgr::Inst->EndGame();
+    EXPECT_TRUE(ads.IsReady("full")) << "even the third end waits for a minute";
+    Run(100);
+    InterstitialMgr::Inst->SceneChange();
+    EXPECT_TRUE(ads.IsReady("full")) << "the gap is 15 s longer";
+    Run(6);
+    InterstitialMgr::Inst->SceneChange();
+    EXPECT_FALSE(ads.IsReady("full"));
+    EXPECT_FALSE(GLOBAL::bSHowRewarded);
+}
+
 TEST(StandByAds, GrantWhatIsRegisteredAtOnce) {
     Orvane::Ads::MockUpAdvertisementService service;
     service.Register(1, Orvane::Ads::AdType::Reward, "");

@@ -1,3 +1,4 @@
+#include "platform/providers/tracking.h"
 #include "services/analytics/analytics_router.h"
 #include "services/analytics/custom_events.h"
 #include "services/purchases/purchase_manager.h"
@@ -21,6 +22,7 @@ protected:
     void OpenStore() {
         router.emplace();
         Provide<IAnalyticsHandler>(*router);
+        Provide<platform::AdvertisingIdSource>(advertisingId);
         router->PreInitialize();
         Spawn<Platform::FirebaseMgr>();
         Spawn<Analytics>();
@@ -32,6 +34,7 @@ protected:
     }
 
     std::optional<QF::AppEvent::AnalyticsHandler> router;
+    platform::DesktopAdvertisingId advertisingId;
     int failures = 0;
 };
 

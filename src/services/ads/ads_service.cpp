@@ -24,7 +24,8 @@ void IAdvertisementsService::ReportUnknownType(const std::string& unitId) {
 }
 
 void AppLovinMaxAdsService::Initialize() {
-    network.Start(platform::Setting("ads.key"));
+    const std::string& SdkKey = platform::Setting("ads.key");
+    network.Start(SdkKey);
     IAdvertisementsService::Initialize();
 }
 

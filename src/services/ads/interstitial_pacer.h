@@ -16,6 +16,15 @@ public:
     int SHOW_INTERSTITIAL_TIME_GAME_2 = 75;
     int SHOW_INTERSTITIAL_TIME_CHANGE_SCENE = 90;
 
+    // Seconds of grace for a player who has just seen an advertisement. They count only while GLOBAL::bSHowRewarded or
+    // GLOBAL::bSHowInterstitial is set, which nothing does at present.
+    int ADD_TIME = 15;
+    int REWARDED_TIME = 60;
+    int iRewardedTime = 0;
+    int iInterstitialTime = 0;
+
+    int iSceneType = 0; // What the last request was for: 1 a level's end, 2 navigation.
+
     void Awake() override;
 
     // At each level end, after GLOBAL::iPlayCnt has been raised.
@@ -25,6 +34,8 @@ public:
 
 private:
     engine::DateTime ReferenceTime() const { return bShowAdFirst ? GameOpenTime : InterstitalShowTime; }
+    bool HasPassed(int gap) const;
+    bool IsSparedByReward() const;
     void ShowInterstitial();
     void OnInterstitialAdResult();
 

@@ -2,6 +2,7 @@
 
 #include "framework/framework.h"
 #include "services/analytics/custom_events.h"
+#include "services/consent/advertising_id.h"
 
 namespace QF::Platform {
 
@@ -11,28 +12,29 @@ using ::Platform::FirebaseMgr;
 engine::Routine Analytics::ReportLaunch() {
     while (!GLOBAL::bLoadEnd) co_await engine::NextFrame();
     GLOBAL::bFirst ? onGameInstall() : onAppLaunch();
+    Orvane::AdId::GetAdId([](const std::string&, bool) {}); // Asked for at every launch; the answer is not needed here.
 }
 
 void Analytics::onGameStart(GameType type, int lv) {
-    SendLevel("GAME_START", type, lv);
+    SendLevel(Event::GAME_START, type, lv);
     if (GLOBAL::bFirst) onFirstGamePlay(type, lv);
 }
 
 void Analytics::onPurchaseCompleted(int iIdx) {
     onFirstPurchaseCompleted(iIdx);
-    Send("PURCHASE_COMPETED", {{"PRODUCT_IDX", iIdx}});
+    Send(Event::PURCHASE_COMPLETED, {{Prop::PRODUCT_IDX, iIdx}});
 }
 
 void Analytics::onFirstPurchaseCompleted(int iIdx) {
     if (!GLOBAL::bFirstPurchase) return;
     GLOBAL::bFirstPurchase = false;
     Manager::DataMgr::Inst->SavePurchase();
-    Send("FIRST_PURCHASECOMPETED", {{"PRODUCT_IDX", iIdx}});
+    Send(Event::FIRST_PURCHASE_COMPLETED, {{Prop::PRODUCT_IDX, iIdx}});
 }
 
 void Analytics::onSocialAuth(bool success) {
-    FirebaseMgr::Inst->SendCustomEvt("Attempted_Social_Auth",
-                                     {{"Platform_Name", _platform}, {"Social_Auth_Succeed", success ? "1" : "0"}});
+    FirebaseMgr::Inst->SendCustomEvt(Event::SOCIAL_AUTH,
+                                     {{Prop::PLATFORM_NAME, _platform}, {Prop::AUTH_SUCCEED, success ? "1" : "0"}});
 }
 
 void Analytics::Send(const char* name, std::initializer_list<std::pair<const char*, int>> numbers) {
@@ -42,7 +44,7 @@ void Analytics::Send(const char* name, std::initializer_list<std::pair<const cha
 }
 
 void Analytics::SendLevel(const char* name, GameType type, int lv) {
-    Send(name, {{"GAME_TYPE", static_cast<int>(type)}, {"GAME_LEVEL", lv}});
+    Send(name, {{Prop::GAME_TYPE, static_cast<int>(type)}, {Prop::GAME_LEVEL, lv}});
 }
 
 } // namespace QF::Platform

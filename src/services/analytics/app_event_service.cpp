@@ -19,7 +19,8 @@ std::vector<EvParam> ConvertDictionaryToEvParam(const EventArgs& args) {
 } // namespace
 
 void OrvaneAnalyticsService::Initialize() {
-    if (!Orvane::AppEvent::AppConfig().IsOn()) return;
+    // Checked here as well, so that no device identifier is made for a client that is off.
+    if (!Orvane::AppEvent::AppConfig::IsOn()) return;
     AppEventMgr::Initialize(platform::DeviceIdentifier(), std::make_unique<::Common::Utililty::AnalyticsLogHandler>());
 }
 

@@ -14,7 +14,7 @@ constexpr std::size_t longestLoggedLine = 1000;
 } // namespace
 
 AppEventMgr* AppEventMgr::InstanceIfOn() {
-    return AppConfig().IsOn() ? Instance() : nullptr;
+    return AppConfig::IsOn() ? Instance() : nullptr;
 }
 
 void AppEventMgr::Initialize(std::string userId, std::unique_ptr<OrvaneSDK::Core::IOvLog> log) {
@@ -100,7 +100,7 @@ platform::HttpRequest AppEventMgr::RequestFor(const AppEventSend& event) const {
     return {.method = "PUT",
             .url = _config->GetServerUrl(),
             .headers = {"Content-Type: application/json", "x-api-key: " + _config->GetApiKey()},
-            .body = event.ToString()};
+            .body = event.ToByte()};
 }
 
 engine::Routine AppEventMgr::CoSendEvent() {
@@ -132,7 +132,7 @@ engine::Routine AppEventMgr::CoSendEvent() {
 // A server may quote the key in its answer, and the log can be shared.
 void AppEventMgr::Log(std::string message) const {
     if (!_ovLog) return;
-    if (const std::string& key = AppConfig().GetApiKey(); !key.empty()) {
+    if (const std::string key = _config ? _config->GetApiKey() : ""; !key.empty()) {
         for (std::size_t at = message.find(key); at != message.npos; at = message.find(key, at + 1)) {
             message.replace(at, key.size(), key.size(), '*');
         }

@@ -4,6 +4,7 @@
 
 #include "framework/locator/mono_singleton.h"
 #include "platform/background_file.h"
+#include "platform/http.h"
 #include "services/app_events/config.h"
 #include "services/app_events/event.h"
 #include "services/app_events/log_sink.h"

@@ -1,28 +1,38 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
-
-#include "platform/host.h"
-#include "platform/http.h"
 
 namespace Orvane::AppEvent {
 
-// The client's settings.
-struct AppConfig {
+struct AppApiKey {
+    std::string AppPackageName;
+    std::string ApiKey;
+
+    const std::string& GetPlatformApiKey() const { return ApiKey; }
+};
+
+// The client's settings, as they are when it is made.
+class AppConfig {
+public:
     static constexpr float RetryDuation = 3; // Seconds added to the wait by each failure in a row.
     static constexpr const char* RestoreFileName = "AppEventRestore";
 
     // Without a server's address the client does nothing at all.
-    bool IsOn() const { return !platform::Setting("appevent.url").empty(); }
+    static bool IsOn();
 
-    std::string GetServerUrl() const {
-        return platform::WithDefaultPath(platform::Setting("appevent.url"), "/api/appevent");
-    }
-    const std::string& GetApiKey() const { return platform::Setting("appevent.key"); }
-    std::filesystem::path GetRestoreFilePath() const {
-        return platform::Host::Current().folders.data / (std::string(RestoreFileName) + ".json");
-    }
+    AppConfig();
+
+    const std::string& GetServerUrl() const { return _serverUrlLive; }
+    // This app's; empty when it has none.
+    std::string GetApiKey() const;
+    std::filesystem::path GetRestoreFilePath() const;
+
+private:
+    std::string _serverUrlLive;
+    std::string _serverUrlDev;                   // Reserved; every request goes to the live server.
+    std::map<std::string, AppApiKey> _apiKeyDic; // By package.
 };
 
 } // namespace Orvane::AppEvent

@@ -5,7 +5,7 @@
 namespace Orvane::AppEvent {
 
 void AppEventMgrTest::Start() {
-    AppEventMgr::Initialize("TestUser", std::make_unique<Common::Utililty::AnalyticsLogHandler>("AppEventMgrTest / "));
+    AppEventMgr::Initialize("TestUser", std::make_unique<LogHander>());
     StartRoutine(CoSendTest());
 }
 

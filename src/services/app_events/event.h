@@ -18,6 +18,9 @@ inline constexpr const char* LevelStart = "level_start";
 inline constexpr const char* LevelClear = "level_clear";
 inline constexpr const char* LevelFail = "level_fail";
 inline constexpr const char* Purchase = "purchase";
+// Parameter names.
+inline constexpr const char* Level = "level";
+inline constexpr const char* Price = "price";
 } // namespace AppEventConst
 
 struct EvParam {
@@ -46,8 +49,9 @@ class AppEventSend {
 public:
     AppEventSend(int idx, AppEventData eventData);
 
-    // The request's body.
+    // The JSON of the request's body. A text is held as UTF-8, so its bytes are the same.
     const std::string& ToString() const { return body; }
+    const std::string& ToByte() const { return body; }
     // Its element of the restore file.
     const std::string& Stored() const { return stored; }
 
@@ -58,6 +62,13 @@ private:
     std::string body;
     std::string stored;
 };
+
+// Reserved: the server's answer, of which the client needs only the HTTP status, and a base for typed events.
+struct AppEventRes {
+    std::string Status;
+    std::string Error;
+};
+struct Ev {};
 
 // Head first. A copy is cheap and may go to another thread. An element is null only where the restore file's was.
 using EventQueue = std::deque<std::shared_ptr<const AppEventSend>>;

@@ -13,15 +13,32 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+struct NetworkResultData {
+    int ATT_ENABLE = 0;
+};
+
+struct NetworkResult {
+    std::string return_code;
+    NetworkResultData return_data;
+};
+
+// A member that is missing, or of another type, keeps its default.
+NetworkResult ReadResult(const Json& json) {
+    NetworkResult result;
+    const Json::json_pointer code("/return_code"), enable("/return_data/ATT_ENABLE");
+    if (json.contains(code) && json[code].is_string()) result.return_code = json[code];
+    if (json.contains(enable) && json[enable].is_number_integer()) result.return_data.ATT_ENABLE = json[enable];
+    return result;
+}
+
 bool AllowsPrompt(const platform::HttpResponse& response) {
-    const Json result = Json::parse(response.body, nullptr, false);
-    if (!response.Succeeded() || result.is_discarded()) {
+    const Json json = Json::parse(response.body, nullptr, false);
+    if (!response.Succeeded() || json.is_discarded()) {
         Util::Log::Error("The common-config request failed: {}",
                          response.Succeeded() ? "The answer is not JSON" : response.error);
         return false;
     }
-    const Json::json_pointer enable("/return_data/ATT_ENABLE");
-    return result.contains(enable) && result[enable] == 1;
+    return ReadResult(json).return_data.ATT_ENABLE == 1;
 }
 
 } // namespace

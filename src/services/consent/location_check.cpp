@@ -13,6 +13,11 @@ constexpr std::string_view listEUCountryCode[] = {
     "BE", "BG", "CZ", "DK", "DE", "EE", "IE", "GR", "ES", "FR", "HR", "IT", "CY", "LV", "LT", "LU", "HU",
     "MT", "NL", "AT", "PL", "PT", "RO", "SI", "SK", "FI", "SE", "GB", "IS", "LI", "NO", "CH", "EL", "UK"};
 
+LocationData ReadLocation(const nlohmann::json& answer) {
+    const auto code = answer.find("countryCode");
+    return {code != answer.end() && code->is_string() ? code->get<std::string>() : ""};
+}
+
 } // namespace
 
 platform::HttpRequest LocationRequest() {
@@ -31,8 +36,7 @@ bool IsInEurope(const platform::HttpResponse& response) {
                            response.Succeeded() ? "The answer is not a JSON object" : response.error);
         return true;
     }
-    const auto field = location.find("countryCode");
-    const std::string countryCode = field != location.end() && field->is_string() ? field->get<std::string>() : "";
+    const std::string countryCode = ReadLocation(location).countryCode;
     engine::LogInfo("CountryCode = {}", countryCode);
     return std::ranges::count(listEUCountryCode, countryCode) > 0;
 }

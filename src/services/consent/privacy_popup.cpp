@@ -6,7 +6,6 @@
 #include "framework/framework.h"
 #include "framework/scenes/scene_manager.h"
 #include "framework/startup/logo.h"
-#include "global/links.h"
 #include "platform/programs.h"
 #include "services/consent/location_check.h"
 #include "services/consent/timed_request.h"
@@ -24,7 +23,6 @@ PopupCobblerootGDPR* PopupCobblerootGDPR::Instance() {
     return engine::Build(scene, "PrivacyConsent", LayOutPrivacyPopup).Get<PopupCobblerootGDPR>();
 }
 
-// It alone leads on from here, so the main scene is asked for once; and it goes with the first scene.
 void PopupCobblerootGDPR::Awake() {
     QF::Logo::Logo::held = true;
 }
@@ -34,7 +32,8 @@ void PopupCobblerootGDPR::Start() {
     if (platform::Setting("geo.url").empty()) engine::Saves().Save(consentKey, 1);
     const int consent = engine::Saves().Load(consentKey, 0);
     Log::Info("checkPP : {}", consent);
-    consent != 0 ? void(StartRoutine(WaitForLobby())) : CheckLocation();
+    if (consent == 0) return CheckLocation();
+    StartRoutine(WaitForLobby());
 }
 
 void PopupCobblerootGDPR::CheckLocation() {
@@ -47,7 +46,7 @@ void PopupCobblerootGDPR::CheckLocation() {
 
 void PopupCobblerootGDPR::ShowView() {
     ObjView->SetActive(true);
-    TextOutLinkPP->SetText(URLs::PRIVACY_POLICY);
+    TextOutLinkPP->SetText(URLOutLinkForPP);
     OnToggleValueChagned(false);
 }
 
@@ -57,6 +56,8 @@ void PopupCobblerootGDPR::Settle() {
 }
 
 engine::Routine PopupCobblerootGDPR::WaitForLobby() {
+    // Whichever of the two asks first loads the main scene; the other request changes nothing.
+    QF::Logo::Logo::held = false;
     do {
         co_await engine::Seconds(0.1f);
     } while (!GLOBAL::bLoadEnd);
@@ -64,7 +65,7 @@ engine::Routine PopupCobblerootGDPR::WaitForLobby() {
 }
 
 void PopupCobblerootGDPR::OnPressOutLinkPP() {
-    platform::OpenLink(URLs::PRIVACY_POLICY);
+    platform::OpenLink(URLOutLinkForPP);
 }
 
 void PopupCobblerootGDPR::OnToggleValueChagned(bool accepted) {

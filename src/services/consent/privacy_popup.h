@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "global/links.h"
 
 namespace Cobbleroot::GDPR {
 
@@ -19,6 +20,9 @@ public:
     void OnPressAccept() { ToggleAccept->SetOn(!ToggleAccept->IsOn()); }
     void OnToggleValueChagned(bool accepted);
     void OnPressOK();
+
+    static constexpr const char* ProjectID = "ZR"; // The publisher's code for the game.
+    static constexpr URLs::Link URLOutLinkForPP = URLs::PRIVACY_POLICY;
 
     engine::Ref<engine::Object> ObjView;
     engine::Ref<engine::Text> TextOutLinkPP;

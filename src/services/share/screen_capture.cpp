@@ -21,6 +21,10 @@ Picture ScreenCaptureMgr::GetPartialScreenshot(CaptureMethod method, const Area&
     return screen.Cropped(corner.x, screen.height - corner.y - extent.y, extent.x, extent.y);
 }
 
+Picture ScreenCaptureMgr::GetScreenshot() const {
+    return engine::CaptureStage();
+}
+
 Picture ScreenCaptureMgr::GetScreenshot(float aspectRatio) const {
     const auto middle = [aspectRatio](Vec2 screen) {
         const Vec2 size = glm::min(screen, {screen.y * aspectRatio, screen.x / aspectRatio});

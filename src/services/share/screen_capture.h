@@ -37,6 +37,7 @@ public:
     // RenderToTex_Synch shows only what is below `camera`, ReadPixels_Synch everything; the others give nothing.
     engine::Picture GetPartialScreenshot(CaptureMethod method, const Area& area, const engine::Object* camera) const;
 
+    engine::Picture GetScreenshot() const;
     // The middle of the screen, cropped to that width over height.
     engine::Picture GetScreenshot(float aspectRatio) const;
 
