@@ -11,10 +11,10 @@
 #include "framework/scenes/scene_manager.h"
 #include "framework/time/time_manager.h"
 #include "global/housing_state.h"
-#include "housing/lobby/badges.h"
 #include "platform/providers/ad_network.h"
 #include "popups/games/game_table.h"
 #include "services/consent/advertising_id.h"
+#include "services/consent/tracking_consent.h"
 #include "services/services.h"
 
 namespace app {
@@ -53,7 +53,6 @@ void StartGame(const std::string& code, int level) {
     if (!SceneHandler::Inst) return Log::Error("Games start only from the main scene");
 
     PopupMgr::Inst->HidePopup();
-    scAlarmMgr::Inst->SetCoin(false);
     Common::Popup::EnterLevel(Common::Popup::RowOf(game), level - 1);
 }
 
@@ -66,7 +65,7 @@ void ClearGame(const std::string& code, int level) {
 
 void SetTrackingRequestCount(int count) {
     if (count < 0 || count > 2) return Log::Error("The count value should be from 0 to 2");
-    engine::Preferences().Save("ATTRequestCount", count);
+    engine::Preferences().Save(Orvane::ATT::IAppTrackingTransparencyManager::ATTRequestCountKey, count);
 }
 
 // Sets every entry of tables of any depth.

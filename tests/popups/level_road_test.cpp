@@ -4,6 +4,7 @@
 #include "drive/replay.h"
 #include "engine/core/log.h"
 #include "framework/framework.h"
+#include "housing/lobby/badges.h"
 
 using namespace drive;
 using DEFINE::POPUP;
@@ -58,6 +59,20 @@ TEST_F(LevelRoad, LeadsFromTheGameListThroughALevelToTheNext) {
     driver.AwaitPopup(POPUP::SLIDE_LEVEL);
     EXPECT_TRUE(driver.Shows("Level 2"));
     EXPECT_EQ(GLOBAL::lCoin, 200);
+}
+
+TEST_F(LevelRoad, GoingToAGameTakesTheLowCoinsBadgeDown) {
+    driver.Wait(11);
+    ASSERT_TRUE(housing::IsShown(*scAlarmMgr::Inst->gCoin));
+    OpenGameList();
+    driver.Press("TouchGoLevel:0");
+    AwaitLevelStart(driver);
+    WinLevel(driver, "rb", "RUL");
+    driver.Press("TouchHome");
+    driver.Wait(1);
+    EXPECT_FALSE(housing::IsShown(*scAlarmMgr::Inst->gCoin));
+    EXPECT_TRUE(housing::IsShown(*scAlarmMgr::Inst->gAchive)) << "the first clear waits to be claimed";
+    EXPECT_TRUE(driver.Shows("200"));
 }
 
 TEST_F(LevelRoad, ALockedGameExplainsTheStarsAndOpensWithThem) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
 #include "engine/scene/scenes.h"
@@ -7,7 +9,6 @@
 #include "framework/locator/locator.h"
 
 // The base of a component that is made when it is first asked for, and is never made again once it has gone.
-// Like every object, it is for the game thread only.
 template <typename T>
 class MonoSingleton : public engine::Component {
 public:
@@ -18,6 +19,7 @@ public:
                                Orvane::TypeName(typeid(T)));
             return nullptr;
         }
+        const std::scoped_lock lock(m_Lock);
         if (!m_Instance) m_Instance = engine::FindComponent<T>();
         if (!m_Instance) {
             engine::Object& home = engine::CreateObject(Orvane::TypeName(typeid(T)) + " (Singleton)");
@@ -32,5 +34,6 @@ public:
 
 private:
     static inline engine::Ref<T> m_Instance;
+    static inline std::recursive_mutex m_Lock; // Recursive, since the new component may ask as it wakes.
     static inline bool& m_ShuttingDown = engine::Static(false);
 };

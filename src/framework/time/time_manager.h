@@ -17,6 +17,7 @@ public:
     using TimeSource = std::function<std::optional<engine::DateTime>()>;
 
     static inline engine::Ref<TimeMgr> Inst;
+    static constexpr engine::DateTime epoch{}; // The start of 1970.
 
     explicit TimeMgr(TimeSource source);
     ~TimeMgr() override;
@@ -30,7 +31,7 @@ public:
     static engine::DateTime GetLaunchDateTime() { return Settled().launchDateTime; }
     static engine::DateTime GetInitialLaunchDateTime() { return Settled().initialLaunchDateTime; }
     static int GetDaysPassedSinceFirstLaunch();
-    static std::int64_t UnixTimeStamp() { return engine::Now().milliseconds / 1000; }
+    static std::int64_t UnixTimeStamp() { return static_cast<std::int64_t>(engine::Now() - epoch); }
 
     void Awake() override;
 

@@ -18,6 +18,12 @@ void scSkinBtn::ChangeSkin() {
     img->SetArt(std::string("GameIcon/Icn_Game_") + games[game] + (GLOBAL::bCute[game] ? "" : "_Skin00"));
 }
 
+void GameUIMgr::ResetCamera() {
+    if (!uiCamera) return;
+    uiCamera->SetActive(false);
+    uiCamera->SetActive(true);
+}
+
 void GameUIMgr::TouchHome(std::any data) {
     Open(DEFINE::POPUP::SLIDE_QUITTHEGAME, std::move(data));
 }

@@ -24,10 +24,16 @@ public:
     static inline auto& skinChanged = engine::Static<engine::Signal<>>();
 
     engine::Ref<scSkinBtn> skinbtn;
+    engine::Ref<engine::Object> uiCamera; // Optional: a view that is to start afresh at every visit.
 
     // The data is the slide's record of the moves used.
     static void TouchHome(std::any data = {});
     static void TouchRetry(std::any data = {});
     static void TouchSetup();
     void TouchChangeSkin();
+
+    void OnEnable() override { ResetCamera(); }
+
+private:
+    void ResetCamera();
 };

@@ -22,6 +22,10 @@ inline void modifyU2DSpriteAlpha(engine::Object*, float, float, float) {}
 
 // Holds all tweens equal.
 struct UiTweenStartDelayComparer {
+    static UiTweenStartDelayComparer& Instance() {
+        static UiTweenStartDelayComparer shared;
+        return shared;
+    }
     static int Compare(const engine::Object*, const engine::Object*) { return 0; }
 };
 

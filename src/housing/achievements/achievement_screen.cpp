@@ -52,6 +52,9 @@ void scAhievementSlot::TouchReward() {
 void scAhievementMgr::Awake() {
     Inst = this;
     AchievementMgr::rewardPaid.Connect(*this, [this](auto) { SetBalances(); });
+    SceneHandler::switched.Connect(*this, [this](DEFINE::SCENE screen) {
+        if (screen == DEFINE::SCENE::ACHIEVEMENT) Init();
+    });
 }
 
 void scAhievementMgr::Init() {

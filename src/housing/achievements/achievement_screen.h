@@ -45,7 +45,6 @@ public:
     void TouchSelectCategory(AchievementKind category);
 
     void Awake() override;
-    void OnEnable() override { Init(); }
 
 private:
     void OnLeave() override;

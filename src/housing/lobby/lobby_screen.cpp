@@ -64,7 +64,8 @@ engine::Routine scLobby::SetUp() {
 
 void scLobby::OfferTermsAndBonus() {
     if (!Orvane::Manager::Get<ITermsManager>()->IsCheckedTerms()) PopupMgr::Inst->ShowPopup(POPUP::POPUP_TERMS);
-    if (IsDailyBonusDue() && scAdvertisementMgr::Inst->IsAdReady(AdEventType::CommonReward)) ShowDailyReward();
+    if (QF::Manager::TimeMgr::CanRewardBeenGiven() && scAdvertisementMgr::Inst->IsAdReady(AdEventType::CommonReward))
+        ShowDailyReward();
 }
 
 void scLobby::ShowDailyReward() {

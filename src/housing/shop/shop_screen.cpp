@@ -1,19 +1,13 @@
 #include "housing/shop/shop_screen.h"
 
 #include "framework/framework.h"
+#include "framework/popup/input_gate.h"
 #include "global/housing_state.h"
 #include "services/purchases/purchase_manager.h"
 
 namespace Common::Shop {
-namespace {
 
 using QF::Platform::IapManager;
-
-bool TakesInput() {
-    return GLOBAL::bTouch && !GLOBAL::bPopupShow;
-}
-
-} // namespace
 
 void scShopMgr::Page::SetOpen(bool open) const {
     content->SetActive(open);
@@ -37,6 +31,7 @@ void scShopMgr::SetInfo() {
     GLOBAL::bTouch = true;
     gLoading->SetActive(false);
     SetBalances();
+    tStar->SetText(std::to_string(GLOBAL::iNewStar));
     QF::Platform::FillMissingPrices();
     if (!std::exchange(bInitText, true)) {
         for (std::size_t product = 0; product < tPrice.size(); ++product)
@@ -55,8 +50,7 @@ void scShopMgr::BuyFail() {
 }
 
 void scShopMgr::TouchBuyCredit(int product) {
-    if (!TakesInput()) return;
-    GLOBAL::bTouch = false;
+    if (GLOBAL::bPopupShow || !ClaimTouch(noClick)) return;
     gLoading->SetActive(true);
     IapManager::Inst->BuyConsumable(product);
 }
@@ -67,7 +61,7 @@ void scShopMgr::TurnTo(const Page& page) {
 }
 
 void scShopMgr::TouchBuyCostume(int tab) {
-    if (!TakesInput()) return;
+    if (GLOBAL::bPopupShow || !GLOBAL::bTouch) return;
     GLOBAL::iCollectionType = tab;
     SceneHandler::SetScene(DEFINE::SCENE::COLLECTION);
 }

@@ -1,6 +1,7 @@
 #include "popups/daily/daily_bonus.h"
 
 #include "framework/framework.h"
+#include "framework/popup/input_gate.h"
 #include "framework/time/time_manager.h"
 #include "housing/lobby/lobby_screen.h"
 #include "services/services.h"
@@ -31,9 +32,7 @@ void PopupDailyBonus::SetSlots() {
 }
 
 void PopupDailyBonus::TouchClose() {
-    if (!GLOBAL::bTouch || bShowNotReady) return;
-    GLOBAL::bTouch = false;
-    SoundMgr::SFX(SOUND::EFFCoin_01);
+    if (bShowNotReady || !ClaimTouch(SOUND::EFFCoin_01)) return;
     GiveReward();
     PopupMgr::Inst->HidePopup();
 }
@@ -53,8 +52,7 @@ void PopupDailyBonus::GiveReward() {
 }
 
 void PopupDailyBonus::TouchAd() {
-    if (!GLOBAL::bTouch || bShowNotReady) return;
-    GLOBAL::bTouch = false;
+    if (bShowNotReady || !ClaimTouch(noClick)) return;
     scAdvertisementMgr::Inst->ShowAd(AdEventType::CommonReward, *this,
                                      [this](bool success, auto*) { OnRewardedAdResult(success); });
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "framework/framework.h"
+#include "housing/lobby/badges.h"
 #include "services/ads/interstitial_pacer.h"
 
 namespace Common::Popup {
@@ -44,11 +45,16 @@ const GameRow* FindGame(std::string_view code) {
     return nullptr;
 }
 
+bool HasDifferentSelectLevelSystem() {
+    return CurrentGame().firstLevel == 1;
+}
+
 int SelectedLevelIndex() {
-    return GLOBAL::iSelectLevel - CurrentGame().firstLevel;
+    return GLOBAL::iSelectLevel - (HasDifferentSelectLevelSystem() ? 1 : 0);
 }
 
 void EnterLevel(const GameRow& game, int levelIndex) {
+    scAlarmMgr::Inst->SetCoin(false); // The player is off to earn some.
     GLOBAL::gameType = game.type;
     GLOBAL::iSelectLevel = levelIndex + game.firstLevel;
     scGlobal::bGameEnd = false;

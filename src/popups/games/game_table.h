@@ -52,6 +52,8 @@ const GameRow& CurrentGame();
 // By its code, in either case; null for none.
 const GameRow* FindGame(std::string_view code);
 
+// GLOBAL::iSelectLevel counts the levels of the game on screen from 1, not from 0.
+bool HasDifferentSelectLevelSystem();
 // The level being played, counted from 0 in every game.
 int SelectedLevelIndex();
 // Selects that level, counted from 0, and switches to the game's screen, which starts it.

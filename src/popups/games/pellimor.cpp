@@ -10,8 +10,6 @@ namespace {
 
 using Game::Chaser::ChaserGameControl;
 
-constexpr int levelsPerZone = 25;
-
 const char* FoeIcon() {
     return Game::Chaser::FoeArt(GLOBAL::bCute[DEFINE::GAMETYPE::Pellimor]);
 }
@@ -38,7 +36,7 @@ public:
 
 void Select() {
     GLOBAL::iSelectLevel2 = GLOBAL::iSelectLevel + 1;
-    GLOBAL::iSelectLevelZone2 = GLOBAL::iSelectLevel / levelsPerZone;
+    GLOBAL::iSelectLevelZone2 = GLOBAL::iSelectLevel / DEFINE::MAX_LEVEL_PX;
 }
 
 void Start() {

@@ -2,6 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "framework/framework.h"
+#include "framework/popup/input_gate.h"
 #include "housing/art/thumbnail.h"
 #include "housing/common/reveal.h"
 #include "housing/lobby/lobby_screen.h"
@@ -45,7 +46,7 @@ bool PopupSelectTheme::MakeRoom() {
 }
 
 void PopupSelectTheme::TouchChange() {
-    if (!std::exchange(GLOBAL::bTouch, false)) return;
+    if (!ClaimTouch(noClick)) return;
     scAdvertisementMgr::Inst->ShowAd(AdEventType::CommonReward, *this,
                                      [this](bool success, auto*) { OnRewardedAdResult(success); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "framework/framework.h"
+#include "framework/popup/input_gate.h"
 
 namespace Common::Popup {
 
@@ -28,9 +29,7 @@ void PopupStar::TouchClose() {
         ani->Play(film, 1);
         return EndFilm();
     }
-    GLOBAL::bTouch = false;
-    SoundMgr::CLICK();
-    PopupMgr::Inst->HideStarPopup();
+    if (ClaimTouch()) PopupMgr::Inst->HideStarPopup();
 }
 
 } // namespace Common::Popup

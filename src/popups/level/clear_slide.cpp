@@ -1,8 +1,10 @@
 #include "popups/level/clear_slide.h"
 
 #include "engine/storage/store.h"
+#include "engine/text/localization.h"
 #include "framework/achievements/achievement_manager.h"
 #include "framework/framework.h"
+#include "framework/popup/input_gate.h"
 #include "framework/util/text_formats.h"
 #include "popups/games/game_table.h"
 #include "services/ads/ad_front.h"
@@ -25,7 +27,12 @@ void PopupLevelClear::OnShowPopup(const std::any& data) {
     ShowBalance();
     engine::Saves().Save("iPlayCnt2", GLOBAL::iPlayCnt2);
     QF::Platform::Analytics::Inst->onGameClear(GLOBAL::gameType, GLOBAL::iSelectLevel + 1);
+    SetTitle();
     if (SelectedLevelIndex() >= GLOBAL::iGameLevel[GLOBAL::gameType]) GrantNewClear();
+}
+
+void PopupLevelClear::SetTitle() {
+    title->SetText(engine::Localize(CurrentGame().clearTitleKey));
 }
 
 void PopupLevelClear::GrantNewClear() {
@@ -45,6 +52,10 @@ void PopupLevelClear::GrantNewClear() {
     DataMgr::Inst->SaveCoinsOwed(_rewardCoin);
 }
 
+void PopupLevelClear::TouchAdsFree() {
+    if (ClaimChoice()) BuyAdRemoval();
+}
+
 void PopupLevelClear::AdFree() {
     ResultSlide::AdFree();
     if (GLOBAL::bAdFree) _homeButton->SetActive(false);
@@ -52,9 +63,7 @@ void PopupLevelClear::AdFree() {
 
 // Others may reopen the gate while the coins fly, so the slide also remembers that it has paid.
 bool PopupLevelClear::ClaimChoice() {
-    if (!GLOBAL::bTouch || paid || _notReadyPopup->IsActiveSelf()) return false;
-    GLOBAL::bTouch = false;
-    return true;
+    return !paid && !_notReadyPopup->IsActiveSelf() && ClaimTouch(noClick);
 }
 
 void PopupLevelClear::TouchNext() {
@@ -70,7 +79,11 @@ void PopupLevelClear::TouchRewarded() {
 void PopupLevelClear::OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement*) {
     if (paid) return;
     GLOBAL::bTouch = !success;
-    success ? void(Schedule(GetCoin(true))) : _notReadyPopup->SetActive(true);
+    success ? GetRewarded() : _notReadyPopup->SetActive(true);
+}
+
+void PopupLevelClear::GetRewarded() {
+    Schedule(GetCoin(true));
 }
 
 void PopupLevelClear::TouchCloseNotReady() {

@@ -12,6 +12,7 @@ namespace Common::Popup {
 // The end of a won level. Opening it advances and saves the progress; the reward is paid at the player's choice.
 class PopupLevelClear : public ResultSlide {
 public:
+    engine::Ref<engine::Text> title;
     engine::Ref<engine::Text> _userCoinAmountText;
     engine::Ref<engine::Text> _rewardCoinAmountText;
     engine::Ref<engine::Text> _rewardAdCoinAmountText;
@@ -25,16 +26,19 @@ public:
     void TouchNext();
     void TouchRewarded();
     void TouchHome();
+    void TouchAdsFree() override;
     void TouchCloseNotReady();
     void OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement* advertisement);
     void AdFree() override;
 
 private:
+    void SetTitle();
     void GrantNewClear();
     bool ClaimChoice();
     void Pay(int multiplier);
     void ShowBalance();
     engine::Routine GetCoin(bool rewardAd);
+    void GetRewarded();
     void GoNextLevel();
 
     int _rewardCoin = 0;

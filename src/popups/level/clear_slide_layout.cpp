@@ -1,5 +1,4 @@
 #include "framework/kit/kit.h"
-#include "popups/games/game_table.h"
 #include "popups/level/clear_slide.h"
 
 namespace Common::Popup {
@@ -87,7 +86,7 @@ void LayOutClearSlide(Object& root) {
     Confetti(root, {.at = {0, ribbonY + 60}});
     Bob(AddResultMascot(root, ribbonY), 8, 1.1f);
     Object& panel = Panel(root, {.at = {0, ribbonY - 310}, .size = {620, 620}});
-    Ribbon(panel, Localize(CurrentGame().clearTitleKey), {.size = {590, 0}, .anchor = anchor::top});
+    slide.title = Ribbon(panel, "", {.size = {590, 0}, .anchor = anchor::top});
     Object& pile = AddReward(panel, slide);
     AddChoices(panel, slide);
 

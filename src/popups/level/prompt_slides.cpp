@@ -8,24 +8,15 @@
 
 namespace Common::Popup {
 
-bool AbandonSlide::Abandon(std::string_view reason) {
+template <typename Record>
+bool AbandonSlide<Record>::Abandon(std::string_view reason) {
     if (!TryClose()) return false;
-    if (!scGlobal::bGameEnd) games::ReportLevelFail(movesUsed, reason);
+    if (!scGlobal::bGameEnd) games::ReportLevelFail(_data.MovedCount, reason);
     return !scGlobal::bGameEnd;
-}
-
-void PopupRetry::OnShowPopup(const std::any& data) {
-    BasePopup::OnShowPopup(data);
-    if (const auto* record = std::any_cast<PopupRetryData>(&data)) movesUsed = record->MovedCount;
 }
 
 void PopupRetry::TouchRetry() {
     if (Abandon("retry")) CurrentGame().calls.retry();
-}
-
-void PopupQuitthegame::OnShowPopup(const std::any& data) {
-    BasePopup::OnShowPopup(data);
-    if (const auto* record = std::any_cast<PopupQuitGameData>(&data)) movesUsed = record->MovedCount;
 }
 
 void PopupQuitthegame::TouchQuit() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string_view>
-
+#include "framework/popup/popup_data.h"
 #include "popups/shell/closable_popup.h"
 
 namespace Orvane::Ads {
@@ -11,24 +11,30 @@ class IAdvertisement;
 // The small slides that a running game opens over its board.
 namespace Common::Popup {
 
-// Asks before a running level is abandoned.
+// Asks before a running level is abandoned. The opener's record tells the moves used; without one they count as 0.
+template <typename Record>
 class AbandonSlide : public ClosablePopup {
+public:
+    void OnShowPopup(const std::any& data) override {
+        BasePopup::OnShowPopup(data);
+        if (const auto* record = std::any_cast<Record>(&data)) _data = *record;
+    }
+
 protected:
     // Closes the slide. True when the level was still running, and has now been reported as abandoned.
     bool Abandon(std::string_view reason);
 
-    int movesUsed = 0;
+private:
+    Record _data;
 };
 
-class PopupRetry : public AbandonSlide {
+class PopupRetry : public AbandonSlide<PopupData::PopupRetryData> {
 public:
-    void OnShowPopup(const std::any& data) override;
     void TouchRetry();
 };
 
-class PopupQuitthegame : public AbandonSlide {
+class PopupQuitthegame : public AbandonSlide<PopupData::PopupQuitGameData> {
 public:
-    void OnShowPopup(const std::any& data) override;
     void TouchQuit();
 };
 

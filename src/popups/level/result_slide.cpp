@@ -2,17 +2,12 @@
 
 #include "framework/framework.h"
 #include "framework/popup/input_gate.h"
+#include "services/purchases/products.h"
 #include "services/purchases/purchase_manager.h"
 
 namespace Common::Popup {
 
 using QF::Platform::IapManager;
-
-namespace {
-
-constexpr int adRemovalProduct = 0;
-
-} // namespace
 
 void ResultSlide::Awake() {
     IapManager::Inst->purchased.Connect(*this, [this](int) { AdFree(); });
@@ -20,9 +15,12 @@ void ResultSlide::Awake() {
 }
 
 void ResultSlide::TouchAdsFree() {
-    if (!ClaimTouch()) return;
+    if (ClaimTouch(noClick)) BuyAdRemoval();
+}
+
+void ResultSlide::BuyAdRemoval() {
     _loadingObject->SetActive(true);
-    IapManager::Inst->BuyConsumable(adRemovalProduct);
+    IapManager::Inst->BuyConsumable(QF::Platform::adFreeProduct);
 }
 
 void ResultSlide::AdFree() {

@@ -11,9 +11,13 @@ public:
     engine::Ref<engine::Object> _loadingObject;
 
     void Awake() override;
-    void TouchAdsFree();
+    virtual void TouchAdsFree();
     virtual void AdFree();
     void BuyFail();
+
+protected:
+    // The input gate stays closed until the store has answered.
+    void BuyAdRemoval();
 };
 
 // The offer's button below the panel, and the cover that shows while the store is asked.

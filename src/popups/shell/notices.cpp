@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/framework.h"
+#include "framework/popup/input_gate.h"
 
 namespace Common::Popup {
 
@@ -19,8 +20,7 @@ void PopupATTRequest::TouchClose() {
 }
 
 void PopupATTRequest::TouchRequest() {
-    GLOBAL::bTouch = false;
-    SoundMgr::CLICK();
+    ClaimTouch();
 }
 
 } // namespace Common::Popup

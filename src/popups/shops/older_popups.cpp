@@ -1,8 +1,11 @@
 #include "popups/shops/older_popups.h"
 
+#include "engine/scene/world.h"
+#include "framework/popup/input_gate.h"
 #include "global/global.h"
 #include "global/housing_state.h"
 #include "global/housing_tables.h"
+#include "popups/housing/new_room.h"
 #include "services/purchases/purchase_manager.h"
 #include "services/services.h"
 
@@ -30,10 +33,11 @@ void PopupGetItem::OnShowPopup(const std::any& data) {
 }
 
 void PopupGetItem::TouchAd() {
-    if (!std::exchange(GLOBAL::bTouch, false)) return;
-    scAdvertisementMgr::Inst->ShowAd(AdEventType::CommonReward, *this, [this](bool success, auto*) {
+    if (!ClaimTouch(noClick)) return;
+    scAdvertisementMgr::Inst->ShowAd(AdEventType::CommonReward, *this, [](bool success, auto*) {
         GLOBAL::bTouch = true;
-        if (success && TryClose()) redrawEarned.Emit();
+        if (!success || !TryClose()) return;
+        if (auto* choice = engine::FindComponent<PopupSelectTheme>()) choice->ChangeRoom();
     });
 }
 

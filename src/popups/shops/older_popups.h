@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/signal.h"
 #include "housing/art/thumbnail.h"
 #include "popups/shell/closable_popup.h"
 
@@ -22,8 +21,6 @@ public:
     void OnShowPopup(const std::any& data) override;
     // A rewarded advertisement buys a new draw of the open theme choice.
     void TouchAd();
-
-    engine::Signal<> redrawEarned; // For that choice.
 
 private:
     engine::Ref<housing::Thumbnail> picture;
