@@ -2,15 +2,23 @@
 
 #include "app/app.h"
 #include "drive/driver.h"
+#include "drive/outside_services.h"
+#include "drive/replay.h"
 #include "engine/assets/assets.h"
 #include "framework/achievements/achievement_manager.h"
+#include "framework/debug/debug_switch.h"
 #include "framework/framework.h"
+#include "framework/time/time_manager.h"
 #include "global/housing_state.h"
 
 namespace {
 
 using DEFINE::SCENE;
 using drive::Driver;
+
+bool WasLogged(std::string_view start) {
+    return std::ranges::any_of(engine::RecentLog(), [start](const auto& line) { return line.text.starts_with(start); });
+}
 
 TEST(DebugCommands, WhatTheySetIsSaved) {
     Driver driver({.pastTutorial = true});
@@ -70,6 +78,55 @@ TEST(DebugCommands, UnlockAllPassesThroughTheLogoAndReadsTheSaveBack) {
     EXPECT_EQ(std::tuple(GLOBAL::iOpenRoomCnt, GLOBAL::iRoomNums[27], GLOBAL::bFirst), std::tuple(27, 27, false));
     EXPECT_TRUE(GLOBAL::bRoomPageOpened[3] && GLOBAL::bOpenedFurniture[27][3][9]);
     EXPECT_EQ(engine::LoggedErrorCount(), 0);
+}
+
+TEST(DebugCommands, AnAmountShowsAtOnceInTheLobbyAndOnTheBoosterButtons) {
+    Driver driver({.pastTutorial = true});
+    for (const char* line : {"coin 1234", "cash 56", "star 7"}) driver.Console(line);
+    driver.Wait(2);
+    for (const char* text : {"1,234", "56", "7"}) EXPECT_TRUE(driver.Shows(text)) << text;
+
+    drive::StartLevel(driver, "qz", 20);
+    for (const char* line : {"hammer 87", "shuffle 98"}) driver.Console(line);
+    for (const char* text : {"87", "98"}) EXPECT_TRUE(driver.Shows(text)) << text;
+}
+
+TEST(DebugCommands, ReachTheOutsideServices) {
+    Driver driver({.pastTutorial = true});
+    driver.Console("rewardad");
+    drive::WatchAd(driver);
+    EXPECT_EQ(GLOBAL::iRewardedAdViewCnt, 1);
+    driver.Console("interstitialad");
+    drive::CloseAd(driver);
+    driver.Console("adid");
+    driver.Console("mediationtool");
+    EXPECT_TRUE(WasLogged("advertisingId: 00000000-"));
+    EXPECT_TRUE(WasLogged("Desktop advertisements: started, 2 cards shown"));
+}
+
+TEST(DebugCommands, ResetDailyMakesTheBonusDueAgain) {
+    Driver driver({.pastTutorial = true, .now = "2027-01-05T10:00:00"});
+    driver.AwaitPopup(DEFINE::POPUP::POPUP_DAILYBONUS);
+    driver.Wait(1);
+    driver.Press("TouchClose");
+    EXPECT_FALSE(QF::Manager::TimeMgr::CanRewardBeenGiven());
+    driver.Console("resetdaily");
+    driver.Restart();
+    driver.AwaitPopup(DEFINE::POPUP::POPUP_DAILYBONUS);
+}
+
+TEST(DebugConsole, ItsSwitchShowsForThreeSecondsAndCanBePutAway) {
+    Driver driver({.debug = true, .pastTutorial = true});
+    driver.Console("pingswitch");
+    const engine::Object& handle = *engine::FindComponent<DebugToolSwitch>()->object;
+    driver.Wait(2.5f);
+    EXPECT_EQ(handle.opacity, 1);
+    driver.Wait(1);
+    EXPECT_EQ(handle.opacity, 0);
+    for (const bool there : {false, true}) {
+        driver.Console("enableswitch");
+        EXPECT_EQ(driver.CanPress("OnButtonClick"), there);
+    }
 }
 
 TEST(DebugConsole, OpensOnADoubleTapRunsALineAndSharesTheLog) {
