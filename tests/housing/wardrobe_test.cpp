@@ -25,6 +25,9 @@ TEST_F(Wardrobe, SellsAccessoriesAndMotionsThatTheRoomsAnimalThenShows) {
     EXPECT_NE(InRoom().Playing(), Motion::Idle);
     Press({"TouchConfirm", "TouchComment"}); // With a motion but nothing to wear, it asks for an accessory.
     Press({"TouchPreView:5", "TouchBuyBtn", "TouchPreView:1", "TouchBuyBtn", "TouchSelect:5", "TouchConfirm"});
+    Press({"TouchAccessory", "TouchSelect:1"});
+    EXPECT_EQ(InRoom().accessory, 1);
+    Press({"TouchCancle"});
     EXPECT_EQ(InRoom().accessory, 5);
 
     Restart();

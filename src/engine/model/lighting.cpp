@@ -13,10 +13,12 @@ struct Daylight {
     float lampStrength, shadeGlow;
 };
 
-constexpr std::array<Daylight, 3> daylights{{
+const Vec3 moonlight = ToLinear(Vec3(0x7B, 0x9A, 0xAD) / 255.f) * .3f;
+
+const std::array<Daylight, 3> daylights{{
     {{.70f, .72f, .84f}, {.84f, .68f, .60f}, {.60f, .52f, .36f}, 48, 20, 0, .3f},
     {{.40f, .33f, .58f}, {.48f, .32f, .42f}, {1.f, .55f, .10f}, 27, 30, .45f, .8f},
-    {{.15f, .18f, .50f}, {.13f, .11f, .32f}, {.03f, .06f, .16f}, 48, 20, 1.8f, 1},
+    {{.15f, .18f, .50f}, {.13f, .11f, .32f}, moonlight, 48, 20, 1.8f, 1},
 }};
 
 constexpr float gamma = 2.2f;

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int rendererVersion = 1; // Raise it whenever the same model would be drawn differently.
+constexpr int rendererVersion = 2; // Raise it whenever the same model would be drawn differently.
 constexpr std::string_view extension = ".still";
 
 // Each value must be free of padding.

@@ -82,6 +82,8 @@ void LayOutAchievements(Object& screen) {
     Object& layer = LayOutGallery(screen, achievements, "LobbyAwards", "mascots/hedgehog");
     achievements.gSlotParent =
         kit::Panel(layer, galleryBoard).Child("Cards", {.at = {0, 2}, .size = {0, -52}, .stretch = Stretch::Both});
+    achievements.gLoading = layer.HiddenChild("Loading");
+    kit::Icon(*achievements.gLoading, "icons/trophy", {.size = {120, 120}});
     AddCategories(layer, achievements);
     AddTopBar(layer, achievements, {MenuLink::Collection});
 }

@@ -26,19 +26,19 @@ void scAhievementSlot::SetSlot(int position) {
     const AchievementMgr& counters = *AchievementMgr::Inst;
     const int count = counters.AchievementList[kind][subKind][step], threshold = DEFINE::ACHIEVEMENT_CLEAR[row][step];
 
-    imgIcon->SetArt(chains[position].icon);
-    tDescription->SetText(
-        engine::Localize(fmt::format("Achievement_{:03}_Des", DEFINE::AchievementTextNumber(row, step))));
+    imgIcon->SetArt(chains[position].sIconName);
+    const int iTempIdx = DEFINE::AchievementTextNumber(row, step);
+    tDescription->SetText(engine::Localize(fmt::format("Achievement_{:03}_Des", iTempIdx)));
     tProgress->SetText(fmt::format("{}/{}", count, threshold));
     imgProgress->fillAmount = static_cast<float>(count) / threshold;
 
     const bool cleared = counters.AchievementClear[kind][subKind][step];
     const bool done = cleared && counters.AchievementGet[kind][subKind][step];
-    const int button = (cleared ? claimCoins : awaitCoins) + (PaysCoins(row) ? 0 : 1);
-    for (int i = 0; i < buttonCount; ++i) gBtns[i]->SetActive(!done && i == button);
+    const int iBtnIdx = (cleared ? claimCoins : awaitCoins) + (PaysCoins(row) ? 0 : 1);
+    for (int i = 0; i < buttonCount; ++i) gBtns[i]->SetActive(!done && i == iBtnIdx);
     gDone->SetActive(done);
-    tReward[button]->SetText(std::to_string(DEFINE::ACHIEVEMENT_REWARD[row][step]));
-    if (auto* claim = gBtns[button]->Get<engine::Button>()) claim->name = fmt::format("TouchReward:{}", position);
+    tReward[iBtnIdx]->SetText(std::to_string(DEFINE::ACHIEVEMENT_REWARD[row][step]));
+    if (auto* claim = gBtns[iBtnIdx]->Get<engine::Button>()) claim->name = fmt::format("TouchReward:{}", position);
 }
 
 void scAhievementSlot::TouchReward() {
@@ -51,7 +51,10 @@ void scAhievementSlot::TouchReward() {
 
 void scAhievementMgr::Awake() {
     Inst = this;
-    AchievementMgr::rewardPaid.Connect(*this, [this](auto) { SetBalances(); });
+    AchievementMgr::rewardPaid.Connect(*this, [this](auto) {
+        SetBalances();
+        SetAchievementSlots(false);
+    });
     SceneHandler::switched.Connect(*this, [this](DEFINE::SCENE screen) {
         if (screen == DEFINE::SCENE::ACHIEVEMENT) Init();
     });
@@ -65,7 +68,12 @@ void scAhievementMgr::Init() {
 }
 
 void scAhievementMgr::SetAchievementSlots(bool rebuild) {
-    if (!rebuild) return;
+    gLoading->SetActive(true);
+    if (rebuild) BuildCards();
+    gLoading->SetActive(false);
+}
+
+void scAhievementMgr::BuildCards() {
     gSlotParent->DestroyChildren();
     for (int position = 0; chains.Has(position); ++position) {
         engine::Object& card = *Utils::LoadPrefab(*gSlotParent, scAhievementSlot::templatePath);
@@ -89,9 +97,9 @@ void scAhievementMgr::SetCategory(AchievementKind category) {
     SetAchievementSlots(true);
 }
 
-void scAhievementMgr::ShowCategories(bool open) {
-    housing::Show(*gCategoryScroll, open);
-    housing::Show(*gCategoryMain, !open);
+void scAhievementMgr::ShowCategories(bool bCategoryopen) {
+    housing::Show(*gCategoryScroll, bCategoryopen);
+    housing::Show(*gCategoryMain, !bCategoryopen);
 }
 
 void scAhievementMgr::TouchCategory() {

@@ -28,9 +28,11 @@ private:
 
 class scAhievementMgr : public housing::GalleryScreen {
 public:
+    // Reserved: the heights of a list with a card for every step, by category.
+    static constexpr engine::Vec2 ContentSize[7]{{0, 10400}, {0, 2980}, {0, 2980}, {0, 1760}, {0, 1630}, {}, {}};
     static inline engine::Ref<scAhievementMgr> Inst;
 
-    engine::Ref<engine::Object> gSlotParent, gCategoryMain, gCategoryScroll;
+    engine::Ref<engine::Object> gSlotParent, gCategoryMain, gCategoryScroll, gLoading;
     engine::Ref<engine::Text> tCategoryName, tCategoryNameScroll;
 
     void Init();
@@ -48,8 +50,9 @@ public:
 
 private:
     void OnLeave() override;
+    void BuildCards();
     void SetCategory(AchievementKind category);
-    void ShowCategories(bool open);
+    void ShowCategories(bool bCategoryopen);
 
     AchievementKind type = AchievementKind::ALL;
     QF::Global::Table<engine::Ref<scAhievementSlot>, chains.size()> gAhievementSlot;

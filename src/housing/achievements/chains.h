@@ -11,18 +11,18 @@ using AchievementKind = QF::Global::DEFINE::ACHIEVEMENT_TYPE;
 
 struct Chain {
     AchievementKind kind; // Its sub-kind is 0.
-    std::string_view icon;
+    std::string_view sIconName;
 };
 
 // The achievements that have a card, from the top.
 inline constexpr QF::Global::Table<Chain, 7> chains{{{
-    {AchievementKind::MINIGAME, "icons/more_games"},
-    {AchievementKind::COIN, "icons/coin_pile_medium"},
-    {AchievementKind::FURNITURE, "icons/armchair"},
-    {AchievementKind::ANIMAL, "icons/paw"},
-    {AchievementKind::REWARDAD, "icons/video"},
-    {AchievementKind::PHOTO, "icons/photo"},
-    {AchievementKind::SHARE, "house/heart"},
+    {AchievementKind::MINIGAME, "Achievement_icon/Achieve_000"},
+    {AchievementKind::COIN, "Achievement_icon/Achieve_005"},
+    {AchievementKind::FURNITURE, "Achievement_icon/Achieve_007"},
+    {AchievementKind::ANIMAL, "Achievement_icon/Achieve_013"},
+    {AchievementKind::REWARDAD, "Achievement_icon/Achieve_014"},
+    {AchievementKind::PHOTO, "Achievement_icon/Achieve_017"},
+    {AchievementKind::SHARE, "Achievement_icon/Achieve_016"},
 }}};
 
 struct AchievementStep {

@@ -15,7 +15,7 @@ void scCollectionMgr::Init() {
     CalculateCollection();
     SetBalances();
     PaintWall();
-    filled = {};
+    bInitFurniture = bInitAnimal = false;
     const int tab = GLOBAL::iCollectionType != 0 ? animal : furniture;
     Show(*gNoti[furniture], tab != furniture && std::ranges::count(GLOBAL::bCollectionRoomShow, true) > 0);
     Show(*gNoti[animal], tab != animal && std::ranges::count(GLOBAL::bCollectionAnimalShow, true) > 0);
@@ -23,10 +23,10 @@ void scCollectionMgr::Init() {
 }
 
 void scCollectionMgr::CalculateCollection() {
-    constexpr int total = DEFINE::MAX_THEME * (piecesPerRoom + extrasPerAnimal);
-    const int have = GLOBAL::iHaveFurnitureCnt + GLOBAL::iHaveAnimalAccCnt + GLOBAL::iHaveAnimalMotionCnt;
-    const float share = static_cast<float>(have) / total;
-    tCount->SetText(fmt::format("{}/{}", have, total));
+    constexpr float fTotalCnt = DEFINE::MAX_THEME * (piecesPerRoom + extrasPerAnimal);
+    const float fTotalHaveCnt = GLOBAL::iHaveFurnitureCnt + GLOBAL::iHaveAnimalAccCnt + GLOBAL::iHaveAnimalMotionCnt;
+    const float share = fTotalHaveCnt / fTotalCnt;
+    tCount->SetText(fmt::format("{}/{}", fTotalHaveCnt, fTotalCnt));
     tPercent->SetText(Utils::formatPecent(share * 100) + " % " + engine::Localize("Common_Comp"));
     imgProgress->fillAmount = share;
 }
@@ -54,7 +54,7 @@ void scCollectionMgr::TouchTabBtn(int index) {
         gBtns[2 * tab + 1]->SetActive(tab == iShowSlotType);
     }
     SetTotals();
-    if (std::exchange(filled[iShowSlotType], true)) return;
+    if (std::exchange(iShowSlotType == animal ? bInitAnimal : bInitFurniture, true)) return;
     const Slots& slots = iShowSlotType == animal ? gAnimalSlots : gFurnitureSlots;
     for (int theme = 0; slots.Has(theme); ++theme) slots[theme]->SetSlot(theme, true);
 }
@@ -76,8 +76,7 @@ void scCollectionMgr::OpenAnimal(int theme) {
     scCollectionSlot& slot = *gAnimalSlots[theme];
     if (slot.GetType() != scCollectionSlot::owned) {
         GLOBAL::iSelectCollectionIdx = theme;
-        const bool veiled = slot.GetType() == scCollectionSlot::veiled;
-        return PopupMgr::Inst->ShowPopup(veiled ? POPUP::POPUP_THEMEINFO : POPUP::POPUP_QUESTION);
+        return PopupMgr::Inst->ShowPopup(slot.bBtnTouchAble() ? POPUP::POPUP_THEMEINFO : POPUP::POPUP_QUESTION);
     }
     GLOBAL::bCollectionAnimalShow[theme] = false;
     slot.SetSlotNoti();

@@ -45,7 +45,7 @@ private:
     void OpenAnimal(int theme);
 
     int iShowSlotType = scCollectionSlot::furniture;
-    QF::Global::Table<bool, 2> filled{}; // During this visit.
+    bool bInitFurniture = false, bInitAnimal = false; // That tab has been filled during this visit.
 };
 
 void LayOutCollection(engine::Object& screen);

@@ -27,6 +27,8 @@ public:
     void SetCnt();
     void SetSlotNoti();
     SlotType GetType() const { return iSlotType; }
+    // An animal that is not yet owned, but whose room can be named.
+    bool bBtnTouchAble() const { return iSlotType == veiled; }
 
 private:
     void SetCount(bool known);

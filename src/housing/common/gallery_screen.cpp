@@ -10,8 +10,9 @@ namespace housing {
 using namespace engine;
 
 void GalleryScreen::PaintWall() {
-    static constexpr QF::Global::Table<Color, 3> cTheme{Rgb(0xE5DDCC), Rgb(0xE0EEEB), Rgb(0xE5DDF0)};
-    if (cTheme.Has(GLOBAL::iRoomPage)) wall->color = cTheme[GLOBAL::iRoomPage];
+    constexpr Color cTheme1 = Rgb(0xE5DDCC), cTheme2 = Rgb(0xE0EEEB), cTheme3 = Rgb(0xE5DDF0);
+    constexpr QF::Global::Table<Color, 3> byPage{cTheme1, cTheme2, cTheme3};
+    if (byPage.Has(GLOBAL::iRoomPage)) wall->color = byPage[GLOBAL::iRoomPage];
 }
 
 Object& LayOutGallery(Object& screen, GalleryScreen& gallery, const char* titleKey, const char* keeper) {

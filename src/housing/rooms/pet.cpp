@@ -50,8 +50,9 @@ void scPet::SetAnimaion2() {
 void scPet::SetComment() {
     using enum scAnimalSpeech::Kind;
     const bool moves = GLOBAL::iSelectAnimalMotionCnt[iIdx] > 0, dressed = GLOBAL::iSelectAnimalAccCnt[iIdx] > 0;
-    if (!moves && !dressed) return speech->SetMotion(Utils::RandomRange(0, 1));
-    speech->SetMotion(!dressed ? wantsAccessory : !moves ? wantsMotion : content);
+    int iSpeechIdx = !dressed ? wantsAccessory : !moves ? wantsMotion : content;
+    if (!moves && !dressed) iSpeechIdx = Utils::RandomRange(wantsAccessory, wantsMotion);
+    speech->SetMotion(iSpeechIdx);
 }
 
 } // namespace Common::NewLobby

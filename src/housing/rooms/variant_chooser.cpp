@@ -47,7 +47,8 @@ scSelectTooltip::Offer scSelectTooltip::OfferOf(int slot) const {
 void scSelectTooltip::Refresh() {
     for (int slot = 0; slots.Has(slot); ++slot) slots[slot]->SetSlot(OfferOf(slot), slot, slot == iSelectedIdx);
     tName->SetText(engine::Localize(DEFINE::FURNITURE_NAME[SelectedTheme()][iSelectedIdx][iIdx]));
-    ShowOnly(gBtns, OfferOf(iSelectedIdx));
+    const Offer iBtnsType = OfferOf(iSelectedIdx);
+    ShowOnly(gBtns, iBtnsType);
 }
 
 void scSelectTooltip::Select(int slot) {

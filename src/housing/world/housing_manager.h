@@ -133,13 +133,15 @@ private:
     void OpenPageAfter(int page);
     void ShowSlide(engine::Object& slide);
     engine::Routine GetNewRoom();
+    engine::Routine GetNewGame();
     engine::Routine CompletedRoom(int page);
 
     void On_SimpleTap(const engine::Finger& finger);
     void NotePurchase();
 
     engine::Ref<scTheme> zoomed;
-    engine::Ref<scTheme> tempTheme; // The first pick of an exchange.
+    bool bSwitchSelected = false; // The first room of an exchange is picked,
+    int iSwitchRoom1 = 0;         // and this is its slot.
     QF::Global::Table<bool, QF::Global::DEFINE::ROOM_PAGE_MAX> bInitPage{};
     bool bInit = false;      // The overview has been built once.
     bool bTouchAble = false; // The zoom has ended.

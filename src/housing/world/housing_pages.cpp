@@ -123,11 +123,12 @@ void scHousingMgr::TouchSwitchMode() {
 }
 
 void scHousingMgr::SwitchRooms(int roomNum) {
-    if (!tempTheme) {
-        tempTheme = Themes[roomNum];
+    bSwitchSelected = !bSwitchSelected;
+    if (bSwitchSelected) {
+        iSwitchRoom1 = roomNum;
         return;
     }
-    const int a = std::exchange(tempTheme, nullptr)->iRoomNum, b = roomNum;
+    const int a = iSwitchRoom1, b = roomNum;
     for (const int slot : {a, b}) Hide(*Themes[slot]->gSelected);
     // A page draws its new rooms from seven themes of its own, so no room may leave it.
     if (PageOf(a) != PageOf(b)) {

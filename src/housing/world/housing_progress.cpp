@@ -16,12 +16,18 @@ using DEFINE::POPUP;
 namespace {
 
 constexpr float slideSeconds = 1;
-constexpr float newHouseSeconds = 30;
-constexpr float newGameSeconds = 2;
 
 engine::Routine HideAfter(engine::Ref<engine::Object> notice, float seconds) {
     co_await engine::Seconds(seconds);
     if (notice) Hide(*notice);
+}
+
+engine::Routine GetNewHouse(engine::Object& badge) {
+    return HideAfter(badge, 30);
+}
+
+engine::Routine GetNewGame2(engine::Object& badge) {
+    return HideAfter(badge, 2);
 }
 
 // Releases a popup gate that was closed with no popup open.
@@ -38,11 +44,11 @@ void scHousingMgr::AnnounceNews() {
     host.Coroutine(CheckPopup());
     if (std::exchange(GLOBAL::bNewHouse, false)) {
         Show(*gNotiNewHouse);
-        host.Coroutine(HideAfter(gNotiNewHouse, newHouseSeconds));
+        host.Coroutine(GetNewHouse(*gNotiNewHouse));
     }
     if (std::exchange(isNewGameUnlocked, false)) {
         Show(*gNotiNewGame);
-        host.Coroutine(HideAfter(gNotiNewGame, newGameSeconds));
+        host.Coroutine(GetNewGame2(*gNotiNewGame));
     }
 }
 
@@ -67,10 +73,15 @@ engine::Routine scHousingMgr::GetNewRoom() {
 void scHousingMgr::CheckOpenGame() {
     const bool opened = RecordOpenedGames();
     scAlarmMgr::Inst->SetPlay(opened);
-    if (!opened) return;
+    if (opened) StartRoutine(GetNewGame());
+}
+
+engine::Routine scHousingMgr::GetNewGame() {
     isNewGameUnlocked = true;
     SoundMgr::SFX(SOUND::Popup_GetTheme);
-    ShowSlide(*gSlide_NewGameOpen);
+    Show(*gSlide_NewGameOpen);
+    co_await engine::Seconds(slideSeconds);
+    Hide(*gSlide_NewGameOpen);
 }
 
 void scHousingMgr::CompleteRoom(int theme) {

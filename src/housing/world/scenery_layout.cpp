@@ -27,14 +27,13 @@ struct PageLook {
     const char* flier = nullptr;
     Tints flierTints{};
 };
-constexpr PageLook pageLooks[] = {
-    {TintsOf(0xE5DDCC, 0xFFBD99, 0x323A57), TintsOf(0xEEDCB5, 0x7DA0EE, 0x5EACE0)},
-    {TintsOf(0xFFF6D7, 0xFFBAAC, 0x81B4FF), TintsOf(0xF5DCB1, 0x9DA9EC, 0x9178B5), "house/air_balloon",
-     TintsOf(0xFFF6D7, 0xFFC8B3, 0x818FD4)},
-    {TintsOf(0xF7FFFD, 0xF1BBB2, 0x2A486A), TintsOf(0xFFFBDC, 0x72B5E7, 0x7F70A8), "house/kite",
-     TintsOf(0xFFF6D7, 0xFFF6D7, 0xFFFFFF)},
-    {TintsOf(0xE0EEEB, 0xF1BBB2, 0x2A486A), TintsOf(0xBCDFE7, 0x72B5E7, 0x7F70A8)},
-};
+constexpr PageLook gBg1{TintsOf(0xE5DDCC, 0xFFBD99, 0x323A57), TintsOf(0xEEDCB5, 0x7DA0EE, 0x5EACE0)};
+constexpr PageLook gBg2{TintsOf(0xFFF6D7, 0xFFBAAC, 0x81B4FF), TintsOf(0xF5DCB1, 0x9DA9EC, 0x9178B5),
+                        "house/air_balloon", TintsOf(0xFFF6D7, 0xFFC8B3, 0x818FD4)};
+constexpr PageLook gBg3{TintsOf(0xF7FFFD, 0xF1BBB2, 0x2A486A), TintsOf(0xFFFBDC, 0x72B5E7, 0x7F70A8), "house/kite",
+                        TintsOf(0xFFF6D7, 0xFFF6D7, 0xFFFFFF)};
+constexpr PageLook gBg4{TintsOf(0xE0EEEB, 0xF1BBB2, 0x2A486A), TintsOf(0xBCDFE7, 0x72B5E7, 0x7F70A8)};
+constexpr PageLook pageLooks[] = {gBg1, gBg2, gBg3, gBg4};
 
 Sprite& AddSprite(Object& parent, std::string_view art, Vec2 at) {
     return parent.Child(std::string(art), {.at = at}).Add<Sprite>(art);

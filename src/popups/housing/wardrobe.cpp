@@ -21,6 +21,10 @@ namespace {
 // The side of the figure's rectangle; on the motion tab it needs room to jump and run.
 constexpr PopupAnimal::ByTab<float> modelSize{470, 560};
 
+// The entry of gMotionType that an animal has beside it.
+constexpr std::pair<int, int> stageExtras[] = {{1, 0}, {22, 0}, {4, 1},  {25, 1}, {5, 2},  {26, 2},
+                                               {7, 3}, {13, 4}, {15, 5}, {16, 6}, {20, 7}, {19, 8}};
+
 // The tables name a motion's picture by the last two digits of its path.
 std::string MotionPicture(int animal, int motion) {
     const std::string& path = DEFINE::MOTION_THUMBNAIL_PATH[animal][motion];
@@ -33,15 +37,16 @@ void PopupAnimal::OnShowPopup(const std::any& data) {
     BasePopup::OnShowPopup(data);
     iIdx = IsOverLobby() ? SelectedTheme() : GLOBAL::iSelectedTheme;
     tName->SetText(engine::Localize(DEFINE::ANIMAL_NAME[iIdx]));
-    for (int motion = 0; motion < DEFINE::MAX_MOTION; ++motion) {
-        cells[motions][motion].img->SetArt(MotionPicture(iIdx, motion));
-    }
     OpenTab(GLOBAL::iPetPopupType != 0 ? accessories : motions);
     SoundMgr::SFX(VoiceOf(iIdx));
 }
 
 bool PopupAnimal::IsOwned(int item) const {
     return tapIdx == motions ? GLOBAL::bBuyMotion[iIdx][item] : GLOBAL::bBuyAcc[iIdx][item];
+}
+
+int& PopupAnimal::Chosen() const {
+    return (tapIdx == motions ? GLOBAL::iSelectAnimalMotion : GLOBAL::iSelectAnimalAcc)[iIdx];
 }
 
 int PopupAnimal::PriceOf(int item) const {
@@ -60,7 +65,24 @@ void PopupAnimal::OpenTab(Tab tab) {
         gTap[each]->SetActive(each == tab);
     }
     BuildModel();
-    Mark(tab == accessories ? GLOBAL::iSelectAnimalAcc[iIdx] : none);
+    iPreIdx = Chosen();
+    tab == accessories ? SetAccessory() : SetMotion();
+}
+
+void PopupAnimal::SetAccessory() {
+    Hide(*gMotionBase);
+    Mark(Chosen());
+}
+
+void PopupAnimal::SetMotion() {
+    Show(*gMotionBase);
+    for (const auto& [animal, extra] : stageExtras) {
+        if (animal == iIdx) gMotionType[extra]->SetActive(true);
+    }
+    for (int motion = 0; motion < DEFINE::MAX_MOTION; ++motion) {
+        cells[motions][motion].img->SetArt(MotionPicture(iIdx, motion));
+    }
+    Mark(none);
 }
 
 void PopupAnimal::BuildModel() {
@@ -76,8 +98,8 @@ void PopupAnimal::Mark(int item) {
     iSelectIdx = item;
     for (int i = 0; i < std::ssize(cells[tapIdx]); ++i) {
         const Cell& cell = cells[tapIdx][i];
-        cell.gBuyBtn->SetActive(!IsOwned(i));
-        cell.gAvailableBtn->SetActive(IsOwned(i));
+        cell.gBuyBtns->SetActive(!IsOwned(i));
+        cell.gAvailableBtns->SetActive(IsOwned(i));
         cell.tPrice->SetText(std::to_string(PriceOf(i)));
         Show(*cell.gSelected, i == item);
     }
@@ -106,7 +128,7 @@ void PopupAnimal::TouchSelect(int item) {
 }
 
 void PopupAnimal::Choose(int item) {
-    (tapIdx == motions ? GLOBAL::iSelectAnimalMotion : GLOBAL::iSelectAnimalAcc)[iIdx] = item;
+    Chosen() = item;
     DataMgr::Inst->SaveAnimalData(iIdx);
     if (IsOverLobby()) return scHousingMgr::Inst->SetPetSkin();
     // Only the current page is built anew when the lobby returns.
@@ -120,6 +142,7 @@ void PopupAnimal::TouchBuyBtn() {
         return void(TryClose());
     }
     RecordPurchase(iSelectIdx);
+    iPreIdx = iSelectIdx;
     Choose(iSelectIdx);
     Mark(iSelectIdx);
     if (tapIdx == motions) PlayInRoom(iSelectIdx);
@@ -152,8 +175,16 @@ void PopupAnimal::PlayInRoom(int motion) const {
 
 void PopupAnimal::TouchConfirm() {
     if (!GLOBAL::bTouch) return;
-    const int chosen = GLOBAL::iSelectAnimalMotion[iIdx];
-    if (tapIdx == motions && iSelectIdx != none && chosen != none) PlayInRoom(chosen);
+    if (tapIdx == motions && iSelectIdx != none && Chosen() != none) {
+        IsOverLobby() ? scHousingMgr::Inst->SetPetAni(Chosen()) : PlayInRoom(Chosen());
+    }
+    TryClose();
+}
+
+// Picking something owned has saved it, so going back has to save as well.
+void PopupAnimal::TouchCancle() {
+    if (!GLOBAL::bTouch) return;
+    if (Chosen() != iPreIdx) Choose(iPreIdx);
     TryClose();
 }
 

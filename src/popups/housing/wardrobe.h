@@ -19,7 +19,7 @@ public:
     enum Tab { motions, accessories };
 
     struct Cell {
-        engine::Ref<engine::Object> gBuyBtn, gAvailableBtn; // For trying it, and for choosing it once it is owned.
+        engine::Ref<engine::Object> gBuyBtns, gAvailableBtns; // For trying it, and for choosing it once it is owned.
         engine::Ref<engine::Object> gSelected;
         engine::Ref<engine::Text> tPrice;
         engine::Ref<engine::Image> img; // Motions only: the accessories look alike for every animal.
@@ -28,7 +28,9 @@ public:
     using ByTab = QF::Global::Table<T, 2>;
 
     engine::Ref<engine::Text> tName, tCash, tBtnPrice;
-    engine::Ref<engine::Object> gPetParent; // Where the figure's feet go.
+    engine::Ref<engine::Object> gPetParent;                        // Where the figure's feet go.
+    engine::Ref<engine::Object> gMotionBase;                       // The rug of the motion tab,
+    QF::Global::Table<engine::Ref<engine::Object>, 9> gMotionType; // and the things from home that some animals bring.
     ByTab<engine::Ref<engine::Object>> gTapBtns, gTap;
     ByTab<std::vector<Cell>> cells;
     QF::Global::Table<engine::Ref<engine::Object>, 2> gBottomBtns; // After a choice, and while something is tried.
@@ -40,14 +42,17 @@ public:
     void TouchSelect(int item);
     void TouchBuyBtn();
     void TouchConfirm();
-    void TouchCancle() { TryClose(); }
+    void TouchCancle();
 
 private:
     static constexpr int none = -1;
 
     bool IsOwned(int item) const;
+    int& Chosen() const;
     int PriceOf(int item) const;
     void OpenTab(Tab tab);
+    void SetAccessory();
+    void SetMotion();
     void BuildModel();
     void Mark(int item);
     void TryOn(int item);
@@ -59,6 +64,7 @@ private:
     int iIdx = 0; // The animal.
     Tab tapIdx = motions;
     int iSelectIdx = none; // The marked cell of the open tab.
+    int iPreIdx = none;    // What cancelling goes back to: the choice when the tab was opened, or the last purchase.
 };
 
 void LayOutWardrobe(engine::Object& root);

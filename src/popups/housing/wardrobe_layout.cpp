@@ -3,6 +3,7 @@
 #include "global/housing_tables.h"
 #include "housing/common/reveal.h"
 #include "housing/common/widgets.h"
+#include "housing/rules/house_plan.h"
 #include "popups/housing/wardrobe.h"
 
 namespace Common::Popup {
@@ -13,12 +14,26 @@ using enum PopupAnimal::Tab;
 
 namespace {
 
+// Each extra is a piece of a room, in variant B.
+void AddStageExtras(PopupAnimal& popup) {
+    const struct {
+        int theme, piece;
+    } pieces[] = {{1, 9}, {4, 4}, {5, 8}, {7, 4}, {13, 5}, {15, 4}, {16, 9}, {20, 7}, {19, 1}};
+    for (int i = 0; popup.gMotionType.Has(i); ++i) {
+        popup.gMotionType[i] = popup.gMotionBase->HiddenChild("Extra", {.at = {200, 104}});
+        AddThumbnail(*popup.gMotionType[i], {.size = {210, 210}},
+                     PiecePicture(pieces[i].theme, pieces[i].piece, variantB));
+    }
+}
+
 void AddStage(Object& panel, PopupAnimal& popup) {
     Object& well = Showcase(panel, {.at = {0, 282}, .size = {590, 370}});
     popup.tCash = kit::Pill(well, "icons/cash", {.at = {106, -44}, .size = {168, 52}, .anchor = anchor::topLeft});
     popup.tCash->object->Parent()->SetScale(0.85f);
     const Vec2 feet{0, -122};
-    well.Child("Rug", {.at = feet}).Add<Sprite>("house/stage");
+    popup.gMotionBase = HiddenGroup(well, "Stage", {.at = feet});
+    popup.gMotionBase->Child("Rug").Add<Sprite>("house/stage");
+    AddStageExtras(popup);
     popup.gPetParent = well.Child("Figure", {.at = feet});
 }
 
@@ -47,12 +62,12 @@ void AddCell(PopupAnimal& popup, PopupAnimal::Tab tab, const Place& place) {
     if (tab == accessories) AddThumbnail(card, picture, DEFINE::ACC_THUMBNAIL_PATH[item]);
 
     const Place foot{.at = {0, 33}, .size = {112, 36}, .anchor = anchor::bottom};
-    cell.gBuyBtn = card.Child("Try", fillParent);
-    cell.tPrice = Tag(*cell.gBuyBtn, "icons/cash", "", foot, kit::lilac);
-    kit::MakeButton(*cell.gBuyBtn).Bind("TouchPreView", popup, &PopupAnimal::TouchPreView, item);
-    cell.gAvailableBtn = card.Child("Choose", fillParent);
-    kit::Label(*cell.gAvailableBtn, Localize("WardrobeOwned"), foot, kit::smallText);
-    kit::MakeButton(*cell.gAvailableBtn).Bind("TouchSelect", popup, &PopupAnimal::TouchSelect, item);
+    cell.gBuyBtns = card.Child("Try", fillParent);
+    cell.tPrice = Tag(*cell.gBuyBtns, "icons/cash", "", foot, kit::lilac);
+    kit::MakeButton(*cell.gBuyBtns).Bind("TouchPreView", popup, &PopupAnimal::TouchPreView, item);
+    cell.gAvailableBtns = card.Child("Choose", fillParent);
+    kit::Label(*cell.gAvailableBtns, Localize("WardrobeOwned"), foot, kit::smallText);
+    kit::MakeButton(*cell.gAvailableBtns).Bind("TouchSelect", popup, &PopupAnimal::TouchSelect, item);
     cell.gSelected = ChosenMark(card);
 }
 
