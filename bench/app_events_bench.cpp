@@ -2,6 +2,7 @@
 
 #include "../tests/support/temp_folder.h"
 #include "engine/scene/world.h"
+#include "platform/host.h"
 #include "services/app_events/client.h"
 
 namespace {

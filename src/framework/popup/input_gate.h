@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/sound/sound_manager.h"
+#include "global/sounds.h"
 #include "global/state.h"
 
 // For a handler that is answered by the sound of what it opens.
