@@ -22,7 +22,7 @@ void PlayPathSound(std::size_t length) {
 }
 
 std::string_view ReleaseSound(const Path& path) {
-    if (path.triangle) return "17_Block_Matching_3_Triangle";
+    if (path.isTriangle()) return "17_Block_Matching_3_Triangle";
     return path.pressedSlot.size() < 5 ? "15_Block_Matching_1" : "16_Block_Matching_2";
 }
 
@@ -36,6 +36,7 @@ void ControlAssistant::ResetInput() {
 
 void ControlAssistant::LetGo() {
     pressedCell.reset();
+SessionAssistant::main->IsItemClick = false;
     SessionAssistant::main->path = {};
 }
 
@@ -51,10 +52,8 @@ void ControlAssistant::Update() {
     if (!session.IsItemUsing()) Drag(*finger);
     if (!finger->released) return;
 
-    if (session.IsItemHammerClick)
-        ReleaseHammer();
-    else
-        ReleasePath();
+    // A hammer that a second finger armed in the middle of a path was never aimed, and must not be spent.
+if (session.IsItemClick && session.IsItemHammerClick) ReleaseHammer(); else ReleasePath();
     LetGo();
 }
 
@@ -63,10 +62,12 @@ void ControlAssistant::Press(engine::Vec2 point) {
     Slot* slot = board.SlotAt(point, pressReach);
     if (!slot) return;
     pressedCell = slot->cell;
-    SessionAssistant::main->Press(*slot);
+    SessionAssistant& session = *SessionAssistant::main;
+session.IsItemClick = session.IsItemHammerClick;
+session.Press(*slot);
     if (slot->Colour() != Chip::noColour) {
         PlayPathSound(1);
-    } else if (slot->chip || slot->block) {
+    } else if (slot->GetChip() || slot->block) {
         board.ShowRefusal(*slot);
         SoundMgr::SFX("tick");
     }
@@ -85,7 +86,7 @@ void ControlAssistant::DragOnto(Slot& slot) {
     Path& path = SessionAssistant::main->path;
     switch (path.DragOnto(slot)) {
         case Path::Change::Grew: return PlayPathSound(path.pressedSlot.size());
-        case Path::Change::Closed: return SoundMgr::SFX(path.triangle ? "sparkle" : "tick");
+        case Path::Change::Closed: return SoundMgr::SFX(path.isTriangle() ? "sparkle" : "tick");
         case Path::Change::Shrank:
         case Path::Change::Opened: return SoundMgr::SFX("tick");
         case Path::Change::None: return;

@@ -1,8 +1,8 @@
 #include "games/match3/field_assistant.h"
 
-#include "engine/text/localization.h"
 #include "framework/framework.h"
 #include "games/match3/session_assistant.h"
+#include "games/common/level_caption.h"
 
 namespace match3 {
 
@@ -24,7 +24,7 @@ void FieldAssistant::RemoveField() {
 }
 
 void FieldAssistant::CreateUI() {
-    objectiveSetter->SetLevelText(engine::Localize("LevelFormat", GLOBAL::iSelectLevel + 1));
+    objectiveSetter->SetLevelText(games::LevelCaption());
     SetUI();
 }
 

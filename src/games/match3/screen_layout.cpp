@@ -5,6 +5,7 @@
 #include "games/match3/field_assistant.h"
 #include "games/match3/level_runner.h"
 #include "games/match3/session_assistant.h"
+#include "games/match3/view/particle_effect.h"
 
 namespace match3 {
 
@@ -27,17 +28,26 @@ Text& AddMoveCounter(const games::Hud& hud) {
     return number;
 }
 
+GoalBlockHandler& AddGoalIcon(Object& slot) {
+    auto& icon = Icon(slot, {}, {.at = {0, 15}, .size = {58, 58}}).object->Add<GoalBlockHandler>();
+    icon.effect = icon.object->HiddenChild("Effect");
+    icon.effect->Add<ParticleEffect>(
+        ParticleDef{.art = "ui/sparkle", .count = 7, .speed = {70, 130}, .size = {0.35f, 0.6f}, .colors = {gold}},
+        ParticleEffect::Options{.sortingOrder = 1, .killAfterLifetime = false});
+    return icon;
+}
+
 scGoals& AddGoalDisplay(const games::Hud& hud) {
     const float width = hud.shelf.Size().x - movesWidth - 8;
     Object& well = Well(hud.shelf, {.at = {-width / 2, 0}, .size = {width, 92}, .anchor = anchor::right});
     auto& goals = well.Child("Objective", {.size = {width - 6, 92}}).Add<scGoals>();
-    for (scGoals::GoalSlot& slot : goals._gGoals) {
-        Object& root = goals.object->HiddenChild("Goal");
-        root.Add<PopIn>();
-        slot.root = root;
-        slot.image = Icon(root, {}, {.at = {0, 15}, .size = {58, 58}});
-        slot.text = Label(root, "", {.at = {0, -28}, .size = {-6, 28}, .stretch = Stretch::Width}, bodyText.Sized(24));
-        slot.check = Icon(root, "ui/badge_check", {.at = {0, -24}, .size = {38, 38}}).object;
+    for (int k = 0; k < maxGoals; ++k) {
+        Object& slot = goals.object->HiddenChild("Goal");
+        slot.Add<PopIn>();
+        goals._gGoals[k] = slot;
+        goals._gImage[k] = AddGoalIcon(slot);
+        goals._gText[k] = Label(slot, "", {.at = {0, -28}, .size = {-6, 28}, .stretch = Stretch::Width}, bodyText.Sized(24));
+        goals._gCheck[k] = Icon(slot, "ui/badge_check", {.at = {0, -24}, .size = {38, 38}}).object;
     }
     return goals;
 }
@@ -93,12 +103,12 @@ Object& AddClearEffect(Object& screen) {
     return effect;
 }
 
-// The mouse comes and goes with the boosters, since in the tutorial it stands by its words instead.
-void AddScenery(Object& screen, Object& boosters) {
-    Backdrop(screen, "match3/backdrop");
-    Object& mouse = boosters.Child("Mascot", {.at = {392, -66}});
+// The place is that of its feet.
+Object& AddMouse(Object& parent, const Place& place) {
+    Object& mouse = parent.Child("Mascot", place);
     Icon(mouse, "mascots/mouse", {.at = {0, 68}, .size = {160, 136}});
     Breathe(mouse, 0.02f);
+    return mouse;
 }
 
 } // namespace
@@ -117,7 +127,9 @@ LevelTest& BuildScreen(Object& screen) {
     runner.gUi = hud.root;
     runner.gSkip = session.gSkip;
     runner.gItem = AddBoosters(hud, control);
-    AddScenery(screen, *runner.gItem);
+    Backdrop(screen, "match3/backdrop");
+AddMouse(*runner.gItem, {.at = {392, -66}});
+runner.gGuide = AddMouse(hud.root, {.at = {-285, -568}});
 
     // The board shares the top bar's canvas, so that collected pieces can fly over it.
     Object& inGame = hud.root.Child("InGame");

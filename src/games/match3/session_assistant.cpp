@@ -27,7 +27,6 @@ void SessionAssistant::StopSession() {
     BeginLevel();
     seed = engine::Random().Next();
     ending = false;
-    gClearEff->SetActive(false);
 }
 
 void SessionAssistant::Update() {
@@ -68,7 +67,8 @@ void SessionAssistant::OnSkipped() {
 }
 
 Routine SessionAssistant::ClearSequence() {
-    gClearEff->SetActive(true);
+    iMoveCount = movesCount;
+gClearEff->SetActive(true);
     games::ShowEndBanner(games::Outcome::Cleared);
     co_await Seconds(1);
     games::CountPlay();

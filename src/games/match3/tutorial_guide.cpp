@@ -12,7 +12,8 @@ using engine::Routine;
 
 void TutorialGuide::Begin() {
     steps = TutorialSteps(GLOBAL::iSelectLevel);
-    if (!steps.empty()) StartRoutine(TutoStart());
+    iTutoStep = 0;
+if (!steps.empty()) StartRoutine(TutoStart());
 }
 
 void TutorialGuide::Stop() {
@@ -24,12 +25,8 @@ void TutorialGuide::Stop() {
 }
 
 void TutorialGuide::OnMove() {
-    if (steps.empty()) return;
     Dismiss();
-    if (steps.size() > 1)
-        StartRoutine(TutoStart2());
-    else
-        steps = {};
+if (!bTutoEnd()) StartRoutine(TutoStart2());
 }
 
 Routine TutorialGuide::TutoStart() {
@@ -44,13 +41,13 @@ Routine TutorialGuide::TutoStart2() {
     while (GLOBAL::bPopupShow) co_await engine::NextFrame();
     if (scGlobal::bGameEnd) co_return;
 
-    const std::optional<int> colour = steps.front().mustCollect;
+    const std::optional<int> colour = steps[iTutoStep].mustCollect;
     if (colour && SessionAssistant::main->countOfEachTargetCount[*colour] > 0) {
         scGlobal::bGameEnd = true;
         PopupMgr::Inst->ShowPopup(DEFINE::POPUP::POPUP_TUTO_RETRY);
         co_return;
     }
-    steps = steps.subspan(1);
+    ++iTutoStep;
     ShowStep();
 }
 
@@ -58,10 +55,10 @@ void TutorialGuide::ShowStep() {
     scGlobal::bTutorialPlay = false;
     if (!FieldAssistant::main->board) return;
     std::vector<engine::Vec2> path;
-    for (const Cell cell : steps.front().path)
+    for (const Cell cell : steps[iTutoStep].path)
         path.push_back(object->ToLocal(engine::Vec3(FieldAssistant::main->board->StagePointOf(cell), 0)));
     gTuto = engine::Build(*object, "Tutorial",
-                          [&](engine::Object& overlay) { BuildTutorialOverlay(overlay, steps.front().textKey, path); });
+                          [&](engine::Object& overlay) { BuildTutorialOverlay(overlay, steps[iTutoStep].textKey, path); });
 }
 
 void TutorialGuide::Dismiss() {

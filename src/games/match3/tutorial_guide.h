@@ -19,7 +19,10 @@ private:
     void ShowStep();
     void Dismiss();
 
-    std::span<const TutorialStep> steps; // The present one first.
+    bool bTutoEnd() const { return iTutoStep + 1 >= std::ssize(steps); } // No further step follows.
+
+std::span<const TutorialStep> steps;
+int iTutoStep = 0;
     engine::Ref<engine::Object> gTuto;
 };
 

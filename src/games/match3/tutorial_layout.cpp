@@ -48,8 +48,6 @@ void BuildTutorialOverlay(Object& overlay, std::string_view textKey, const std::
     Object& bubble = kit::Card(overlay, {.at = {70, -503}, .size = {560, 116}});
     bubble.Add<kit::PopIn>();
     kit::Label(bubble, engine::Localize(textKey), {.at = {0, 3}, .size = {516, 92}}, kit::bodyText.Sized(30));
-    Object& guide = *kit::Icon(overlay, "mascots/mouse", {.at = {-285, -495}, .size = {150, 160}}).object;
-    guide.Add<kit::PopIn>();
 }
 
 } // namespace match3

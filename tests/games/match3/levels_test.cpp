@@ -121,9 +121,9 @@ TEST(Match3Levels, RandomPlayAlwaysComesToRest) {
             ASSERT_EQ(board.gravity, 0);
             ASSERT_EQ(board.matching, 0);
             for (const Slot& slot : board.field->slots) {
-                if (!slot.chip) continue;
-                ASSERT_EQ(slot.chip->parentSlot, &slot);
-                ASSERT_EQ(slot.chip->offset, engine::Vec2(0)) << "it would overlap another cell's chip";
+                if (!slot.GetChip()) continue;
+                ASSERT_EQ(slot.GetChip()->parentSlot, &slot.slotForChip);
+                ASSERT_EQ(slot.GetChip()->offset, engine::Vec2(0)) << "it would overlap another cell's chip";
                 ASSERT_TRUE(!slot.block || slot.Has(ObstacleKind::Fence));
             }
         }

@@ -40,7 +40,7 @@ TEST(Match3Pieces, ASlideGoesEitherWayEvenly) {
     int left = 0;
     for (int seed = 0; seed < 200; ++seed) {
         const Board board(Board::Level({.pieces = {"_r_-b", "----b"}}), seed);
-        left += board.At(0, 1).chip != nullptr;
+        left += board.At(0, 1).GetChip() != nullptr;
     }
     EXPECT_NEAR(left, 100, 25);
 }
@@ -77,7 +77,7 @@ TEST(Match3Pieces, APrismClearsItsThreeLines) {
 TEST(Match3Pieces, BombsAndGlassBoxesCountTurns) {
     Board board({"y-----b", "y-g---b", "y-*-x-b", "y-g---b"});
     const int firstColour = board.At(4, 1).Colour();
-    const auto& bomb = static_cast<const Bomb&>(*board.At(2, 1).chip);
+    const auto& bomb = static_cast<const Bomb&>(*board.At(2, 1).GetChip());
 
     board.Smash(0, 3);
     EXPECT_EQ(bomb.stage, Bomb::STAGE::UNLIT);
@@ -88,7 +88,7 @@ TEST(Match3Pieces, BombsAndGlassBoxesCountTurns) {
     EXPECT_NE(secondColour, firstColour);
     board.Smash(0, 1);
     EXPECT_NE(board.At(4, 1).Colour(), secondColour);
-    for (int y = 0; y < 3; ++y) EXPECT_FALSE(board.At(2, y).chip);
+    for (int y = 0; y < 3; ++y) EXPECT_FALSE(board.At(2, y).GetChip());
 }
 
 TEST(Match3Pieces, JellyLosesALayerToEachCrushAndLightSpreadsAlongAPath) {
@@ -153,7 +153,7 @@ TEST(Match3Pieces, GeneratorsMakeTheKindsThatThePortionsAskFor) {
         level.*portion = 1;
         const Board board(level);
         EXPECT_TRUE(board.At(0, 0).Holds(kind) && board.At(0, 1).Holds(kind));
-        EXPECT_FALSE(board.At(2, 0).chip) << "a block stops its generator";
+        EXPECT_FALSE(board.At(2, 0).GetChip()) << "a block stops its generator";
     }
 }
 

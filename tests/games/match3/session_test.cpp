@@ -59,12 +59,12 @@ TEST(Match3Session, AResetInMidTurnLeavesNothingBehind) {
 TEST(Match3Session, AShuffleMovesNeitherSugarNorFencedChipsAndTakesNoMove) {
     Board board(Board::Level({.pieces = {"..c..", ".....", ".#...", "....."}}));
     const Picture before = board.Look();
-    const Chip* fenced = board.At(1, 1).chip.get();
+    const Chip* fenced = board.At(1, 1).GetChip();
     board.Shuffle();
     ASSERT_TRUE(Settle(board));
     EXPECT_NE(board.Look(), before);
     EXPECT_TRUE(board.At(2, 3).Holds(ChipKind::Sugar));
-    EXPECT_EQ(board.At(1, 1).chip.get(), fenced);
+    EXPECT_EQ(board.At(1, 1).GetChip(), fenced);
     EXPECT_EQ(board.UsedMoves(), 0);
 }
 

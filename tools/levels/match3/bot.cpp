@@ -30,7 +30,7 @@ public:
         for (const Slot& slot : slots) {
             gain[IndexOf(slot)] = Gain(slot);
             hits[IndexOf(slot)] = Hits(slot);
-            if (slot.light) lit |= Bit(slot);
+            if (slot.IsLit()) lit |= Bit(slot);
             if (slot.Colour() != Chip::noColour) ofColour[slot.Colour()] |= Bit(slot);
         }
     }
@@ -52,7 +52,7 @@ private:
     CellSet Bit(const Slot& slot) const { return CellSet{1} << IndexOf(slot); }
 
     bool NeedsWork(const Slot& slot) const {
-        return slot.jelly > 0 || (session.field->profile.target == FieldTarget::Light && !slot.light);
+        return slot.jelly || (session.field->profile.target == FieldTarget::Light && !slot.IsLit());
     }
 
     static bool IsUnderSugar(const Slot& slot) {
@@ -63,7 +63,7 @@ private:
 
     int Gain(const Slot& slot) const {
         if (slot.Colour() == Chip::noColour) return 0;
-        int total = slot.jelly > 0 ? worth::floor : 0;
+        int total = slot.jelly ? worth::floor : 0;
         if (slot.block) return total + worth::obstacle;
         total += session.countOfEachTargetCount[slot.Colour()] > 0 ? worth::goalChip : worth::chip;
         if (slot.Holds(ChipKind::Prism)) total += worth::prism;

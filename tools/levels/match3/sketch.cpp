@@ -30,7 +30,7 @@ void DrawCell(LevelProfile& level, int index, char piece, char floor) {
 void PlumbColumn(LevelProfile& level, int x, bool teleports) {
     std::vector<Cell> downwards;
     for (Cell cell{x, level.height - 1}; cell.y >= 0; --cell.y)
-        if (level.HasSlot(cell)) downwards.push_back(cell);
+        if (level.GetSlot(cell)) downwards.push_back(cell);
     if (downwards.empty()) return;
 
     const int top = level.IndexOf(downwards.front());

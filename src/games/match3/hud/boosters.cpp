@@ -8,7 +8,7 @@ namespace QZ::UI::Btn {
 
 using match3::SessionAssistant;
 
-void BoosterButton::ShowCount(int count) {
+void BoosterButton::setCount(int count) {
     if (count > 0) tCount->SetText(std::to_string(count));
     tCount->object->Parent()->SetActive(count > 0);
     _gPlus->SetActive(count <= 0);
@@ -44,7 +44,7 @@ void scItemHammer::OnHit() {
 void scItemHammer::SetValue() {
     if (SessionAssistant::main) SessionAssistant::main->IsItemHammerClick = false;
     _gActive->SetActive(false);
-    ShowCount(scGlobal::iHammer);
+    setCount(scGlobal::iHammer);
 }
 
 void scItemShuffle::TouchItem(bool isPress) {
@@ -72,7 +72,7 @@ void scItemShuffle::Disarm() {
 }
 
 void scItemShuffle::setValue() {
-    ShowCount(scGlobal::iShuffler);
+    setCount(scGlobal::iShuffler);
 }
 
 } // namespace QZ::UI::Btn

@@ -12,7 +12,7 @@ public:
     engine::Ref<engine::Object> _gPlus;
 
 protected:
-    void ShowCount(int count);
+    void setCount(int count);
 
     // Answers a tap. Returns whether the booster may now be armed or disarmed; with none left it opens the shop.
     bool AcceptTap(bool otherIsArmed, int count, QF::Global::DEFINE::POPUP shop);

@@ -24,57 +24,74 @@ std::string ProgressText(const Goal& goal) {
     return fmt::format("{} / {}", goal.done, goal.total);
 }
 
+void GoalBlockHandler::ShowEffect() {
+    PunchScale(*object, 0.2f, 0.3f);
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->SetActive(true);
+}
+
 void scGoals::reset() {
-    for (const GoalSlot& slot : _gGoals) slot.root->SetActive(false);
-    shown.clear();
+    for (const auto& slot : _gGoals) slot->SetActive(false);
+    for (const auto& icon : _gImage) icon->effect->SetActive(false); // Or it would play as its slot is shown again.
+    vGoalCount = 0;
+    vColorID.clear();
+    strGoalType.clear();
     scGlobal::iInGameGoals.clear();
 }
 
 void scGoals::init() {
     constexpr float widestSlot = 120;
-    shown = SessionAssistant::main->goals;
-    const int count = std::ssize(shown);
-    for (int k = 0; k < count; ++k) {
-        const GoalSlot& slot = _gGoals[k];
-        slot.root->size.x = std::min(object->Size().x / count, widestSlot);
-        slot.root->position.x = (k - (count - 1) / 2.f) * slot.root->size.x;
-        slot.image->SetArt(GoalArt(shown[k]));
-        slot.text->SetText(ProgressText(shown[k]));
-        slot.text->object->SetActive(!shown[k].IsMet());
-        slot.check->SetActive(shown[k].IsMet());
-        slot.root->SetActive(true);
-        scGlobal::iInGameGoals[GoalName(shown[k])] = shown[k].done;
+    const std::vector<Goal>& goals = SessionAssistant::main->goals;
+    vGoalCount = std::ssize(goals);
+    for (int k = 0; k < vGoalCount; ++k) {
+        if (goals[k].kind == FieldTarget::Color) vColorID.push_back(goals[k].colour);
+        strGoalType.push_back(GoalName(goals[k]));
+        _gImage[k]->object->Get<engine::Image>()->SetArt(GoalArt(goals[k]));
+        ShowCount(k, goals[k]);
+
+        engine::Object& slot = *_gGoals[k];
+        slot.size.x = std::min(object->Size().x / vGoalCount, widestSlot);
+        slot.position.x = (k - (vGoalCount - 1) / 2.f) * slot.size.x;
+        slot.SetActive(true);
     }
 }
 
 void scGoals::CheckGoals() {
+    // The session has no goals between two levels.
     const std::vector<Goal>& goals = SessionAssistant::main->goals;
-    for (std::size_t k = 0; k < std::min(shown.size(), goals.size()); ++k) {
-        if (goals[k].done == shown[k].done) continue;
-        shown[k] = goals[k];
-        scGlobal::iInGameGoals[GoalName(goals[k])] = goals[k].done;
-        _gGoals[k].text->SetText(ProgressText(goals[k]));
-        PunchScale(*_gGoals[k].image->object, 0.2f, 0.3f);
-        if (goals[k].IsMet()) ShowMet(_gGoals[k]);
+    for (int k = 0; k < std::min<int>(vGoalCount, goals.size()); ++k) {
+        if (goals[k].done == lastCounts[k]) continue;
+        ShowCount(k, goals[k]);
+        _gImage[k]->ShowEffect();
+        if (IsClear[k]) PopCheck(k);
     }
 }
 
-void scGoals::ShowMet(const GoalSlot& slot) {
+void scGoals::ShowCount(int k, const Goal& goal) {
+    scGlobal::iInGameGoals[strGoalType[k]] = lastCounts[k] = goal.done;
+    IsClear[k] = goal.IsMet();
+    _gText[k]->SetText(ProgressText(goal));
+    _gText[k]->object->SetActive(!IsClear[k]);
+    _gCheck[k]->SetActive(IsClear[k]);
+}
+
+void scGoals::PopCheck(int k) {
     SoundMgr::SFX("34_Block_Collect_Complete");
-    slot.text->object->SetActive(false);
-    slot.check->SetActive(true);
-    slot.check->SetScale(0);
-    engine::Sequence(*slot.check).Append(TweenScale(*slot.check, 2, 0.2f)).Append(TweenScale(*slot.check, 1, 0.2f));
+    engine::Object& check = *_gCheck[k];
+    check.SetScale(0);
+    engine::Sequence(check).Append(TweenScale(check, 2, 0.2f)).Append(TweenScale(check, 1, 0.2f));
 }
 
 engine::Object* scGoals::IconOf(FieldTarget kind, int colour) const {
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        // The pieces of the crush that meets a goal still fly to it, while its check mark pops.
-        const bool justMet = _gGoals[k].check->scale.x != 1;
-        if (shown[k].kind == kind && shown[k].colour == colour && (!shown[k].IsMet() || justMet))
-            return _gGoals[k].image->object;
-    }
-    return nullptr;
+    // Two colours share a name, so a colour is looked up by its id.
+    const bool isColour = kind == FieldTarget::Color;
+    const int k = isColour ? std::ranges::find(vColorID, colour) - vColorID.begin()
+                           : std::ranges::find(strGoalType, GoalName({.kind = kind})) - strGoalType.begin();
+    if (k == (isColour ? std::ssize(vColorID) : vGoalCount)) return nullptr;
+    // The pieces of the crush that meets a goal still fly to it, while its check mark pops.
+    const bool justMet = _gCheck[k]->scale.x != 1;
+    return !IsClear[k] || justMet ? _gImage[k]->object : nullptr;
 }
 
 } // namespace match3

@@ -16,35 +16,42 @@ constexpr engine::Vec2 centre{0, 0};
 
 } // namespace
 
-Chip::Chip(Field& field, ChipKind kind, int id)
-    : kind(kind), id(id), movementID(field.session.GetMovementID()), field(field) {
+Chip::Chip(Field& field, ChipKind chipType, int id) : chipType(chipType), id(id), movementID(field.session.GetMovementID()), field(field) {
     ++field.session.gravity;
+}
+
+Slot& Chip::GetSlot() const {
+return parentSlot->slot;
 }
 
 void Chip::DestroyChip() {
     if (!destroyable || destroing) return;
-    if (kind != ChipKind::Sugar && parentSlot->block) {
-        parentSlot->block->BlockCrush();
+    if (chipType != ChipKind::Sugar && GetSlot().block) {
+        GetSlot().block->BlockCrush();
         return;
     }
     CountAsCollected();
     ++field.session.matching;
     stepsToGo = DestroyChipFunction();
-    field.leaving.push_back(std::move(parentSlot->chip));
-    field.Report({BoardEvent::Kind::ChipCrushed, parentSlot->cell, this});
+    field.leaving.push_back(ParentRemove());
+    field.Report({BoardEvent::Kind::ChipCrushed, GetSlot().cell, this});
 }
 
 void Chip::FinishDestruction() {
     OnDestroyed();
     --field.session.matching;
-    field.Report({BoardEvent::Kind::ChipGone, parentSlot->cell, this});
+    field.Report({BoardEvent::Kind::ChipGone, GetSlot().cell, this});
 }
 
 void Chip::HideChip() {
     if (destroing) return;
     CountAsCollected();
-    field.Report({BoardEvent::Kind::ChipBurnt, parentSlot->cell, this});
-    parentSlot->chip.reset();
+    field.Report({BoardEvent::Kind::ChipBurnt, GetSlot().cell, this});
+    ParentRemove();
+}
+
+std::unique_ptr<Chip> Chip::ParentRemove() {
+return std::move(parentSlot->chip);
 }
 
 void Chip::CountAsCollected() {
@@ -67,7 +74,7 @@ bool Chip::Update() {
     if (!move && (offset == centre || field.session.matching > 0)) return offset != centre;
     if (offset == centre) {
         SetMoving(false);
-        field.Report({BoardEvent::Kind::ChipLanded, parentSlot->cell, this});
+        field.Report({BoardEvent::Kind::ChipLanded, GetSlot().cell, this});
     } else {
         Glide();
     }
@@ -84,7 +91,7 @@ void Chip::Glide() {
     if (std::abs(offset.x) < stride) offset.x = 0;
     if (std::abs(offset.y) < stride) offset.y = 0;
     // A chip that is handed on as it arrives keeps its speed.
-    if (offset == centre) parentSlot->GravityReaction();
+    if (offset == centre) GetSlot().slotGravity.GravityReaction();
     if (offset != centre) offset -= glm::normalize(glm::sign(offset)) * stride;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace match3 {
 
 class Field;
 class Slot;
+class SlotForChip;
 
 enum class ChipKind { Simple, Prism, GlassBox, Stone, Sugar, Bomb };
 
@@ -20,13 +22,13 @@ public:
     static constexpr int noColour = -1;
     static constexpr float dropHeight = 85; // A new chip falls into its cell from this far above.
 
-    Chip(Field& field, ChipKind kind, int id);
+    Chip(Field& field, ChipKind chipType, int id);
     virtual ~Chip() = default;
 
-    const ChipKind kind;
+    const ChipKind chipType;
     int id;         // Its colour, or noColour.
     int movementID; // Tells chips apart; renewed when a shuffle moves the chip.
-    Slot* parentSlot = nullptr;
+    SlotForChip* parentSlot = nullptr; // While it is being destroyed, the holder that it has left.
     engine::Vec2 offset{0, dropHeight}; // From its cell's centre.
     bool move = true;
     float velocity = 1;
@@ -35,12 +37,16 @@ public:
     int stepsToGo = 0;                                    // Of its destruction.
     std::vector<std::pair<const Slot*, int>> carriedFrom; // Portals and teleports it has left by, and in which event.
 
-    // Begins its destruction, unless an obstacle in its cell takes the hit.
+    Slot& GetSlot() const;
+
+// Begins its destruction, unless an obstacle in its cell takes the hit.
     void DestroyChip();
     void FinishDestruction();
 
     // Removes it at once, as fire does. The chip no longer exists when this returns.
     void HideChip();
+// Its holder lets go of it, and the caller owns it.
+std::unique_ptr<Chip> ParentRemove();
 
     // Coloured, at rest, and with no chip about to drop in beside it.
     bool IsMatcheble() const;

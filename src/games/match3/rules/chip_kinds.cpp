@@ -25,7 +25,7 @@ std::array<Side, 3> PrismChip::Trajectories() const {
 void PrismChip::KillChipsInTrajectory() {
     for (const Side side : Trajectories())
         for (Slot* slot = (*parentSlot)[side]; slot; slot = (*slot)[side])
-            if (slot->chip) slot->chip->DestroyChip();
+            if (slot->GetChip()) slot->GetChip()->DestroyChip();
 }
 
 GlassBoxChip::GlassBoxChip(Field& field, int id) : SimpleChip(field, id, ChipKind::GlassBox) {
@@ -35,7 +35,7 @@ GlassBoxChip::GlassBoxChip(Field& field, int id) : SimpleChip(field, id, ChipKin
 void GlassBoxChip::OnTurnOver() {
     if (std::exchange(doBlockChange, false)) return;
     ChangeColor();
-    field.Report({BoardEvent::Kind::ChipChanged, parentSlot->cell, this});
+    field.Report({BoardEvent::Kind::ChipChanged, GetSlot().cell, this});
 }
 
 void GlassBoxChip::ChangeColor() {
@@ -50,7 +50,7 @@ int StoneChip::DestroyChipFunction() {
 }
 
 void SugarChip::OnResting() {
-    if (!parentSlot->sugarDropSlot) return;
+    if (!GetSlot().sugarDropSlot) return;
     --field.session.targetSugarDropsCount;
     --field.session.targetSugarDrops;
     destroyable = true;
@@ -69,7 +69,7 @@ void Bomb::OnTurnOver() {
         return;
     }
     stage = STAGE::LIT;
-    field.Report({BoardEvent::Kind::ChipChanged, parentSlot->cell, this});
+    field.Report({BoardEvent::Kind::ChipChanged, GetSlot().cell, this});
 }
 
 int Bomb::DestroyChipFunction() {
@@ -78,8 +78,32 @@ int Bomb::DestroyChipFunction() {
 }
 
 void Bomb::OnDestroyed() {
-    for (Slot* slot : parentSlot->neighbours)
-        if (slot->chip) slot->chip->DestroyChip();
+    for (Slot* slot : GetSlot().neighbours)
+        if (slot->GetChip()) slot->GetChip()->DestroyChip();
+}
+
+void GetNewSimpleChip(Slot& slot, int id) {
+slot.SetChip(std::make_unique<SimpleChip>(slot.field, id));
+}
+
+void GetNewPrismChip(Slot& slot, int id, bool isUp) {
+slot.SetChip(std::make_unique<PrismChip>(slot.field, id, isUp));
+}
+
+void GetNewGlassBox(Slot& slot, int id) {
+slot.SetChip(std::make_unique<GlassBoxChip>(slot.field, id));
+}
+
+void GetNewStone(Slot& slot) {
+slot.SetChip(std::make_unique<StoneChip>(slot.field));
+}
+
+void GetSugarChip(Slot& slot) {
+slot.SetChip(std::make_unique<SugarChip>(slot.field));
+}
+
+void GetNewSimpleBomb(Slot& slot) {
+slot.SetChip(std::make_unique<Bomb>(slot.field));
 }
 
 } // namespace match3

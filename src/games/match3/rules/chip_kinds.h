@@ -81,4 +81,12 @@ private:
     bool doBlockChange = true; // Sits out the next turn end.
 };
 
+// Each puts a new chip above an empty cell, to fall into it.
+void GetNewSimpleChip(Slot& slot, int id);
+void GetNewPrismChip(Slot& slot, int id, bool isUp);
+void GetNewGlassBox(Slot& slot, int id = Chip::noColour);
+void GetNewStone(Slot& slot);
+void GetSugarChip(Slot& slot);
+void GetNewSimpleBomb(Slot& slot);
+
 } // namespace match3

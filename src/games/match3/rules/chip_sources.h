@@ -8,6 +8,18 @@
 // it has a chip to deliver, now or shortly.
 namespace match3 {
 
+// Lets one chip through every `delay` steps.
+class ChipThrottle {
+public:
+    static constexpr int delay = Steps(0.15f);
+
+    // Whether a chip may pass at that step; if so, the delay begins anew.
+    bool Admit(int now);
+
+private:
+    int lastTime = -delay;
+};
+
 // Makes a new chip whenever its cell is empty.
 class SlotGenerator {
 public:
@@ -16,16 +28,17 @@ public:
     bool Update();
 
 private:
-    std::unique_ptr<Chip> CreateChip();
+    void CreateChip();
 
     Slot& slot;
-    int readyAt = 0;
+    ChipThrottle throttle;
 };
 
 // Carries a chip that rests in its cell to the top of another column.
 class SlotTeleport {
 public:
-    SlotTeleport(Slot& slot, Slot& target) : slot(slot), target(target) {}
+    // Marks its target as fed from above.
+    SlotTeleport(Slot& slot, int targetID);
 
     Slot& slot;
     Slot& target;
@@ -33,32 +46,36 @@ public:
     bool Update();
 
 private:
-    int readyAt = 0;
+    ChipThrottle throttle;
 };
 
-struct PortalOut {
-    static constexpr int INTERVAL = Steps(0.1f);
-
+// One end of the pair of portals with that index.
+struct Portal {
+    const int Index;
     Slot& LivingSlot;
+};
+
+struct PortalOut : Portal {
+    static constexpr int INTERVAL = Steps(0.1f);
 
     bool CanAcceptBlock() const { return LivingSlot.IsFree(); }
 };
 
 // Swallows the chip in its cell whenever the exit is free.
-class PortalIn {
+class PortalIn : public Portal {
 public:
-    PortalIn(int index, Slot& entry, Slot& exit) : Index(index), LivingSlot(entry), portalOut{exit} {}
+    PortalIn(int index, Slot& entry, Slot& exit) : Portal{index, entry}, portalOut{{index, exit}} {}
 
-    const int Index;
-    Slot& LivingSlot;
     PortalOut portalOut;
 
     bool Update();
-
     // From 0 to 1 while a chip is on its way.
     float Progress() const { return static_cast<float>(stepsUnderway) / PortalOut::INTERVAL; }
 
 private:
+    // One step of the transfer.
+    void TeleportBlock();
+
     int stepsUnderway = 0;
 };
 

@@ -34,17 +34,17 @@ bool Field::StepDestructions() {
 
 bool Field::StepFalls() {
     bool busy = false;
-    for (Slot& slot : slots) busy |= slot.GravityReaction();
+    for (Slot& slot : slots) busy |= slot.slotGravity.GravityReaction();
     for (PortalIn& portal : portals) busy |= portal.Update();
     for (SlotTeleport& teleport : teleports) busy |= teleport.Update();
     for (SlotGenerator& generator : generators) busy |= generator.Update();
     // Going up each column, a chip that is handed down on arrival is not met a second time.
     for (Slot& slot : slots) {
-        if (!slot.chip) continue;
-        if (slot.chip->Update())
+        if (!slot.GetChip()) continue;
+        if (slot.GetChip()->Update())
             busy = true;
         else
-            slot.chip->OnResting();
+            slot.GetChip()->OnResting();
     }
     return busy;
 }
@@ -58,20 +58,20 @@ void Field::BlockCrush(const Slot& crushed) {
         Slot* beside = crushed[side];
         if (!beside) continue;
         if (beside->block && beside->block->CanBeCrushedByNearSlot(side)) beside->block->BlockCrush();
-        if (beside->Holds(ChipKind::Stone)) beside->chip->DestroyChip();
+        if (beside->Holds(ChipKind::Stone)) beside->GetChip()->DestroyChip();
     }
 }
 
 void Field::GetNewLight(Slot& slot) {
-    if (slot.light || slot.jelly > 0) return;
-    slot.light = true;
+    if (slot.IsLit() || slot.jelly) return;
+    slot._light.emplace();
     session.setScore(lightScore);
     Report({BoardEvent::Kind::CellLit, slot.cell});
 }
 
 void Field::OnTurnOver() {
     for (Slot& slot : slots)
-        if (slot.chip) slot.chip->OnTurnOver();
+        if (slot.GetChip()) slot.GetChip()->OnTurnOver();
 }
 
 bool Field::IsMatchPossible() const {
@@ -81,20 +81,19 @@ bool Field::IsMatchPossible() const {
 }
 
 void Field::SwapTwoItemNow(Slot& a, Slot& b) {
-    if (&a == &b || !a.chip || !b.chip || a.block || b.block) return;
-    std::swap(a.chip, b.chip);
-    for (Slot* slot : {&a, &b}) {
-        slot->chip->parentSlot = slot;
-        slot->chip->movementID = session.GetMovementID();
-    }
+    if (&a == &b || !a.GetChip() || !b.GetChip() || a.block || b.block) return;
+    std::unique_ptr<Chip> fromA = a.GetChip()->ParentRemove();
+a.SetChip(b.GetChip()->ParentRemove());
+b.SetChip(std::move(fromA));
+for (const Slot* slot : {&a, &b}) slot->GetChip()->movementID = session.GetMovementID();
 }
 
 int Field::JellyCount() const {
-    return std::ranges::count_if(slots, [](const Slot& slot) { return slot.jelly > 0; });
+    return std::ranges::count_if(slots, [](const Slot& slot) { return slot.jelly.has_value(); });
 }
 
 int Field::LightCount() const {
-    return std::ranges::count(slots, true, &Slot::light);
+    return std::ranges::count_if(slots, &Slot::IsLit);
 }
 
 int Field::BlockCount() const {

@@ -11,9 +11,16 @@ Field::Field(const LevelProfile& profile, SessionCounters& session, std::uint64_
     FillColourPool();
     for (Slot& slot : slots) {
         GenerateSources(slot);
-        GenerateBlock(slot);
-        GenerateChip(slot);
+        GenerateJelly(slot);
+        GenerateLight(slot);
+        GenerateBlocks(slot);
+        GenerateChips(slot);
     }
+    for (const PortalIn& entry : portals) {
+        entry.LivingSlot.portal = &entry;
+        entry.portalOut.LivingSlot.portal = &entry.portalOut;
+    }
+    SlotGravity::Reshading(*this);
     session.EventCounter();
 }
 
@@ -22,13 +29,10 @@ void Field::GenerateSlots() {
     for (int x = 0; x < profile.width; ++x) {
         for (int y = 0; y < profile.height; ++y) {
             const Cell cell{x, y};
-            if (!profile.HasSlot(cell)) continue;
-            const int index = profile.IndexOf(cell);
+            if (!profile.GetSlot(cell)) continue;
             Slot& slot = slots.emplace_back(*this, cell, CellPosition(cell, profile.width, profile.height));
-            slot.jelly = profile.jelly[index];
-            slot.light = profile.light[index] > 0;
-            slot.sugarDropSlot = profile.target == FieldTarget::SugarDrop && profile.sugarDrop[index];
-            slotAt[index] = &slot;
+            slot.sugarDropSlot = profile.target == FieldTarget::SugarDrop && profile.GetSugarDrop(cell);
+            slotAt[profile.IndexOf(cell)] = &slot;
         }
     }
     for (Slot& slot : slots) slot.Initialize();
@@ -36,34 +40,33 @@ void Field::GenerateSlots() {
 
 void Field::FillColourPool() {
     for (int colour = 0; colour < profile.chipCount; ++colour)
-        createColor.insert(createColor.end(), profile.countOfEachChipCount[colour], colour);
+        createColor.insert(createColor.end(), profile.GetChipCount(colour), colour);
     rng.Shuffle(createColor);
 }
 
 void Field::GenerateSources(Slot& slot) {
-    const int index = profile.IndexOf(slot.cell);
-    slot.generator = profile.generator[index];
+    slot.generator = profile.GetGenerator(slot.cell);
     if (slot.generator) generators.emplace_back(slot);
+    if (const int targetID = profile.GetTeleport(slot.cell); targetID > 0) teleports.emplace_back(slot, targetID);
 
-    if (profile.teleport[index] > 0) {
-        Slot& target = *GetSlot(profile.ConvertIDtoPosition(profile.teleport[index]));
-        target.teleportTarget = true;
-        teleports.emplace_back(slot, target);
-    }
-
-    const int code = profile.block[index];
-    slot.portal = blockCode::IsPortalIn(code) || blockCode::IsPortalOut(code);
-    if (blockCode::IsPortalIn(code)) {
-        const int pair = code - blockCode::firstPortalIn;
-        const auto exit = std::ranges::find_if(slots, [&](const Slot& other) {
-            return profile.block[profile.IndexOf(other.cell)] == blockCode::firstPortalOut + pair;
-        });
-        portals.emplace_back(pair, slot, *exit);
-    }
+    const int code = profile.GetBlock(slot.cell);
+    if (!blockCode::IsPortalIn(code)) return;
+    const int pair = code - blockCode::firstPortalIn;
+    const auto exit = std::ranges::find_if(
+        slots, [&](const Slot& other) { return profile.GetBlock(other.cell) == blockCode::firstPortalOut + pair; });
+    portals.emplace_back(pair, slot, *exit);
 }
 
-void Field::GenerateBlock(Slot& slot) {
-    const int code = profile.block[profile.IndexOf(slot.cell)];
+void Field::GenerateJelly(Slot& slot) {
+    if (const int layers = profile.GetJelly(slot.cell); layers > 0) slot.jelly.emplace(slot, layers);
+}
+
+void Field::GenerateLight(Slot& slot) {
+    if (profile.GetLight(slot.cell) > 0) slot._light.emplace();
+}
+
+void Field::GenerateBlocks(Slot& slot) {
+    const int code = profile.GetBlock(slot.cell);
     if (blockCode::IsBlock(code))
         slot.block = std::make_unique<Block>(slot, code);
     else if (code == blockCode::fire)
@@ -74,21 +77,21 @@ void Field::GenerateBlock(Slot& slot) {
         slot.block = std::make_unique<IronChamber>(slot, code - blockCode::firstChamber);
 }
 
-void Field::GenerateChip(Slot& slot) {
-    const int block = profile.block[profile.IndexOf(slot.cell)];
-    const int code = profile.chip[profile.IndexOf(slot.cell)];
-    if (block == blockCode::bomb) return slot.SetChip(std::make_unique<Bomb>(*this));
+void Field::GenerateChips(Slot& slot) {
+    const int block = profile.GetBlock(slot.cell);
+    const int code = profile.GetChip(slot.cell);
+    if (block == blockCode::bomb) return GetNewSimpleBomb(slot);
     if (block != blockCode::fence && (slot.block || code == chipCode::none)) return;
-    if (code == chipCode::sugar) return slot.SetChip(std::make_unique<SugarChip>(*this));
-    if (code == chipCode::stone) return slot.SetChip(std::make_unique<StoneChip>(*this));
+    if (code == chipCode::sugar) return GetSugarChip(slot);
+    if (code == chipCode::stone) return GetNewStone(slot);
 
     const int colour = code >= chipCode::firstColour ? code - chipCode::firstColour : createChip();
     if (block == blockCode::prismUp || block == blockCode::prismDown)
-        slot.SetChip(std::make_unique<PrismChip>(*this, colour, block == blockCode::prismUp));
+        GetNewPrismChip(slot, colour, block == blockCode::prismUp);
     else if (block == blockCode::glassBox)
-        slot.SetChip(std::make_unique<GlassBoxChip>(*this, colour));
+        GetNewGlassBox(slot, colour);
     else
-        slot.SetChip(std::make_unique<SimpleChip>(*this, colour));
+        GetNewSimpleChip(slot, colour);
 }
 
 } // namespace match3

@@ -20,7 +20,7 @@ bool Within(auto value, decltype(value) min, decltype(value) max) {
 std::vector<Cell> CellsOf(const LevelProfile& level) {
     std::vector<Cell> cells;
     for (int i = 0; i < std::ssize(level.slot); ++i)
-        if (level.HasSlot(level.CellAt(i))) cells.push_back(level.CellAt(i));
+        if (level.GetSlot(level.CellAt(i))) cells.push_back(level.CellAt(i));
     return cells;
 }
 
@@ -58,9 +58,8 @@ Fault CheckNumbers(const LevelProfile& level) {
 
 Fault CheckCell(const LevelProfile& level, Cell cell) {
     constexpr int entryToExit = blockCode::firstPortalOut - blockCode::firstPortalIn;
-    const int index = level.IndexOf(cell);
-    const int chip = level.chip[index];
-    const int block = level.block[index];
+    const int chip = level.GetChip(cell);
+    const int block = level.GetBlock(cell);
     const bool coloured = Within(chip, chipCode::dealt, colourCount);
 
     if (!coloured && chip != chipCode::none && chip != chipCode::sugar && chip != chipCode::stone)
@@ -69,10 +68,10 @@ Fault CheckCell(const LevelProfile& level, Cell cell) {
     if (Within(block, blockCode::fence, blockCode::glassBox) && !coloured &&
         !(block == blockCode::fence && chip == chipCode::none))
         return fmt::format("block code {} needs a coloured chip", block);
-    if (!Within(level.jelly[index], 0, LevelProfile::maxJelly)) return "jelly must be from 0 to 3";
+    if (!Within(level.GetJelly(cell), 0, LevelProfile::maxJelly)) return "jelly must be from 0 to 3";
     if (blockCode::IsPortalIn(block) && !HasBlock(level, block + entryToExit)) return "this portal entry has no exit";
     if (blockCode::IsPortalOut(block) && !HasBlock(level, block - entryToExit)) return "this portal exit has no entry";
-    if (level.teleport[index] != 0 && !level.HasSlot(level.ConvertIDtoPosition(level.teleport[index])))
+    if (level.GetTeleport(cell) != 0 && !level.GetSlot(level.ConvertIDtoPosition(level.GetTeleport(cell))))
         return "the teleport's target is no cell";
     return std::nullopt;
 }

@@ -24,7 +24,8 @@ void BlockInterface::BlockCrush() {
     if (--level == 0) {
         stepsToGo = Steps(0.25f);
         OnBroken();
-    }
+ SlotGravity::Reshading(slot.field);
+}
     slot.field.Report({BoardEvent::Kind::ObstacleHit, slot.cell});
 }
 
@@ -46,8 +47,9 @@ void Weed::Grow(Field& field) {
     if (candidates.empty()) return;
 
     Slot& caught = *field.rng.Pick(candidates);
-    if (caught.chip) caught.chip->HideChip();
+    if (caught.GetChip()) caught.GetChip()->HideChip();
     caught.block = std::make_unique<Weed>(caught);
+SlotGravity::Reshading(field);
     field.Report({BoardEvent::Kind::FireGrew, caught.cell});
 }
 
@@ -63,5 +65,12 @@ IronChamber::IronChamber(Slot& slot, int index)
     : BlockInterface(slot, ObstacleKind::Chamber),
       index(index),
       MirrorSide(QF::Util::Utils::MirrorSide(QF::Util::Utils::allSlidesInThisGame[index])) {}
+
+void Jelly::JellyCrush() {
+    Slot& place = slot;
+    if (--level == 0) place.jelly.reset();
+    place.field.session.setScore(breakScore);
+    place.field.Report({BoardEvent::Kind::JellyHit, place.cell});
+}
 
 } // namespace match3

@@ -75,4 +75,18 @@ private:
     Side MirrorSide;
 };
 
+// Lies under a cell's chip, and loses a layer to every crush of the cell.
+class Jelly {
+public:
+    Jelly(Slot& slot, int level) : level(level), slot(slot) {}
+
+    int level; // Layers left.
+
+    // The jelly no longer exists when this returns from taking its last layer.
+    void JellyCrush();
+
+private:
+    Slot& slot;
+};
+
 } // namespace match3

@@ -9,7 +9,7 @@ Path::Change Path::DragOnto(Slot& slot) {
 
     const int length = std::ssize(pressedSlot);
     const int index = std::ranges::find(pressedSlot, &slot) - pressedSlot.begin();
-    if (index == length - 1 && checkTriang) {
+    if (index == length - 1 && isTriangleCheck()) {
         Open();
         return Change::Opened;
     }
@@ -18,7 +18,7 @@ Path::Change Path::DragOnto(Slot& slot) {
         pressedSlot.pop_back();
         return Change::Shrank;
     }
-    if (checkTriang || !Touch(pressedSlot.back()->cell, slot.cell)) return Change::None;
+    if (isTriangleCheck() || !Touch(pressedSlot.back()->cell, slot.cell)) return Change::None;
     if (index < length) {
         CloseOnto(index);
         return Change::Closed;
@@ -40,11 +40,11 @@ void Path::CloseOnto(int index) {
 }
 
 bool Path::Selects(const Slot& slot) const {
-    return triangle ? slot.Colour() == Colour() : std::ranges::find(pressedSlot, &slot) != pressedSlot.end();
+    return isTriangle() ? slot.Colour() == Colour() : std::ranges::find(pressedSlot, &slot) != pressedSlot.end();
 }
 
 bool Path::IsLit() const {
-    return std::ranges::any_of(pressedSlot, &Slot::light);
+    return std::ranges::any_of(pressedSlot, &Slot::IsLit);
 }
 
 } // namespace match3

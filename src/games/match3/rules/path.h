@@ -20,7 +20,9 @@ public:
     // The finger is over that cell. The path grows, backs off, closes onto itself or opens again.
     Change DragOnto(Slot& slot);
 
-    int Colour() const { return pressedSlot.front()->Colour(); }
+    bool isTriangleCheck() const { return checkTriang.has_value(); }
+bool isTriangle() const { return triangle.has_value(); }
+int Colour() const { return pressedSlot.front()->Colour(); }
 
     // Whether releasing now would crush this cell at once: it is on the path, or has the triangle's colour.
     bool Selects(const Slot& slot) const;

@@ -7,7 +7,7 @@ namespace match3 {
 namespace {
 
 constexpr int quietStepsBeforeTurnEnd = Steps(0.05f);
-constexpr int innerCrushDelay = Steps(1);
+
 
 } // namespace
 
@@ -40,13 +40,13 @@ void Session::RemoveField() {
 }
 
 void Session::Press(Slot& slot) {
-    if (IsPlayersTurn() && slot.chip) path = {.pressedSlot = {&slot}};
+    if (IsPlayersTurn() && slot.GetChip()) path = {.pressedSlot = {&slot}};
 }
 
 bool Session::Release() {
     const Path released = std::exchange(path, {});
     if (!IsPlayersTurn() || released.pressedSlot.size() < 2) return false;
-    if (released.triangle)
+    if (released.isTriangle())
         ReleaseTriangle(released);
     else
         ReleaseLine(released);
@@ -66,9 +66,9 @@ void Session::ReleaseTriangle(const Path& loop) {
     const int colour = loop.Colour();
     const bool lit = loop.IsLit();
     for (Slot& slot : field->slots)
-        if (slot.chip && slot.Colour() != colour && loop.triangle->Encloses(slot.cell))
+        if (slot.GetChip() && slot.Colour() != colour && loop.triangle->Encloses(slot.cell))
             turn.TriangleInSlot.push_back(&slot);
-    if (!turn.TriangleInSlot.empty()) turn.stepsToInnerCrush = innerCrushDelay;
+    if (!turn.TriangleInSlot.empty()) turn.stepsToInnerCrush = Steps(innerCrushSeconds);
 
     for (Slot& slot : field->slots) {
         if (slot.Colour() != colour) continue;
@@ -85,15 +85,15 @@ void Session::nextTurn() {
 }
 
 bool Session::Hammer(Slot& slot, bool wholeCell) {
-    if (!IsPlayersTurn() || (slot.chip ? !slot.chip->destroyable : !slot.block)) return false;
+    if (!IsPlayersTurn() || (slot.GetChip() ? !slot.GetChip()->destroyable : !slot.block)) return false;
     if (wholeCell || slot.Colour() != Chip::noColour) {
         slot.CrushChip();
-        if (wholeCell && !slot.chip && slot.block) {
+        if (wholeCell && !slot.GetChip() && slot.block) {
             field->BlockCrush(slot);
             slot.block->BlockCrush();
         }
-    } else if (slot.chip) {
-        slot.chip->DestroyChip();
+    } else if (slot.GetChip()) {
+        slot.GetChip()->DestroyChip();
     } else {
         slot.block->BlockCrush();
     }
@@ -129,8 +129,13 @@ void Session::Step() {
     const bool crushPending = StepInnerCrush();
     const bool busy = field->Step() || crushPending;
     CheckGoals();
-    turn.quietSteps = busy ? 0 : turn.quietSteps + 1;
-    if (turn.quietSteps == quietStepsBeforeTurnEnd) OnSettled();
+    isEndPlay(busy);
+}
+
+// The turn-end check starts once the board has stood still for a moment.
+void Session::isEndPlay(bool busy) {
+turn.quietSteps = busy ? 0 : turn.quietSteps + 1;
+if (turn.quietSteps == quietStepsBeforeTurnEnd) OnSettled();
 }
 
 bool Session::StepInnerCrush() {
@@ -166,7 +171,7 @@ void Session::StepShuffle() {
     shuffler.reset();
     turn.phase = Phase::Idle;
     if (!FindMatching(*field))
-        outcome = Outcome::Stuck;
+        ShowLosePopup();
     else if (movesCount == 0)
         outcome = Outcome::OutOfMoves;
 }
@@ -189,7 +194,7 @@ void Session::Judge() {
     else if (field->IsMatchPossible())
         Shuffle();
     else
-        outcome = Outcome::Stuck;
+        ShowLosePopup();
 }
 
 void Session::CheckGoals() {

@@ -21,7 +21,9 @@ public:
     // The board must stand still this long before sugar that is due is ordered from the generators.
     static constexpr float sugarOrderSeconds = 1;
 
-    Session() = default;
+    static constexpr float innerCrushSeconds = 1; // From the release of a triangle.
+
+Session() = default;
     Session(const Session&) = delete;
 
     std::unique_ptr<Field> field;
@@ -39,7 +41,9 @@ public:
 
     // The last turn is over, and the level is not.
     bool IsPlayersTurn() const { return field && outcome == Outcome::Playing && turn.phase == Phase::Idle; }
-    int UsedMoves() const { return field ? field->profile.moveCount - movesCount : 0; }
+    // The cells inside the last triangle, from its release until they are crushed.
+const std::vector<Slot*>& DoomedSlots() const { return turn.TriangleInSlot; }
+int UsedMoves() const { return field ? field->profile.moveCount - movesCount : 0; }
 
     // These four act only on the player's turn. Press begins `path`; Release plays it, and returns whether it was long
     // enough to take a move.
@@ -78,8 +82,10 @@ private:
     void StepSugar();
     void OrderSugarIfDue();
     void StepShuffle();
-    void OnSettled();
+    void isEndPlay(bool busy);
+void OnSettled();
     void Judge();
+void ShowLosePopup() { outcome = Outcome::Stuck; }
     void CheckGoals();
     bool GoalsAreMet() const;
 

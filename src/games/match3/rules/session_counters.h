@@ -28,7 +28,8 @@ struct SessionCounters {
     bool firstChipGeneration = true; // No move has been made yet.
 
     void setScore(int value) { score += value; }
-    void EventCounter() { ++eventCount; }
+    void Reset2() { matching = gravity = 0; }
+void EventCounter() { ++eventCount; }
     int GetMovementID() { return ++lastMovementId; }
 
     // A crush holds the board still, unless chips are falling already.

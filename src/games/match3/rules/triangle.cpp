@@ -16,9 +16,10 @@ int SideOfLine(Cell from, Cell to, Cell cell) {
 } // namespace
 
 bool Triangle::Encloses(Cell cell) const {
-    const auto [lowest, highest] =
-        std::minmax({SideOfLine(corners[0], corners[1], cell), SideOfLine(corners[1], corners[2], cell),
-                     SideOfLine(corners[2], corners[0], cell)});
+    const auto [a, b, c] = TriangleSlot;
+const auto [lowest, highest] =
+        std::minmax({SideOfLine(a, b, cell), SideOfLine(b, c, cell),
+                     SideOfLine(c, a, cell)});
     return lowest > 0 || highest < 0;
 }
 
@@ -35,7 +36,7 @@ std::optional<Triangle> FindTriangle(std::span<const Cell> loop) {
         if (SideOfLine(before, loop[i], after) != 0) corners.push_back(loop[i]);
     }
     if (corners.size() != 3) return std::nullopt;
-    return Triangle{.corners = {corners[0], corners[1], corners[2]}, .side = static_cast<int>(loop.size() / 3)};
+    return Triangle{.TriangleSlot = {corners[0], corners[1], corners[2]}, .side = static_cast<int>(loop.size() / 3)};
 }
 
 } // namespace match3

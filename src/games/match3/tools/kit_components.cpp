@@ -52,10 +52,15 @@ void FieldCamera::Awake() {
     camera.SetOrthographicSize(defaultFOV);
 }
 
+void ContentAssistant::OnEnable() {
+content.clear();
+for (const Item& entry : cItems) content[entry.name] = entry.item;
+}
+
 engine::Object* ContentAssistant::GetItem(const std::string& name, engine::Vec3 position) const {
-    const auto entry = std::ranges::find(cItems, name, &Item::name);
-    if (entry == cItems.end()) return nullptr;
-    engine::Object& item = engine::Build(engine::World::Current().GetScenes().Active(), name, entry->item);
+    const auto entry = content.find(name);
+if (entry == content.end()) return nullptr;
+    engine::Object& item = engine::Build(engine::World::Current().GetScenes().Active(), name, entry->second);
     item.position = position;
     return &item;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     void Start() override;
 };
 
+// Hides the overlays and the maps of a scene's tutorials until something asks for one.
 class scTutorialLevel : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Object>> goTutorial;
@@ -84,6 +86,10 @@ public:
     engine::Object* GetItem(const std::string& name, engine::Vec3 position = {}) const;
 
     void Awake() override { main = this; }
+void OnEnable() override;
+
+private:
+std::map<std::string, engine::Layout> content;
 };
 
 } // namespace match3
@@ -97,6 +103,7 @@ public:
     engine::Ref<engine::Object> _gBtnDown;
 
     void OnPress(bool pressed);
+void TouchBtn() {}
 
     void Awake() override { OnPress(false); }
 };

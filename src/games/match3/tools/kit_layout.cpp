@@ -34,12 +34,37 @@ void AddReading(Object& parent, std::string caption, Vec2 at, float width, const
         .object->template Add<Kind>();
 }
 
+void BindPage(Button& button, UIServer& server, const std::string& page) {
+    button.Bind("ShowPage:" + page, server, [&server, page] { server.ShowPage(page); });
+}
+
+void AddBackButton(Object& parent, UIServer& server, Vec2 at) {
+    IconButton(parent, "icons/close", {.at = at}, Hue::Coral).Bind("ShowPreviousPage", server, &UIServer::ShowPreviousPage);
+}
+
+void AddHowToPlay(Object& dialog) {
+    const Notice help = HiddenNotice(*dialog.Parent(), "How to play", Localize("QuorzelTutorialLine"));
+    Object& overlay = help.object;
+    dialog.Add<scTutorialLevel>().goTutorial = {overlay};
+    help.ok.Bind("HideTutorial", help.ok, [&overlay] { overlay.SetActive(false); });
+    Button& ask = IconButton(dialog, "icons/question", {.at = {220, 170}}, Hue::Sky);
+    ask.Bind("ShowTutorial", ask, [&overlay] { overlay.SetActive(true); });
+}
+
 void AddTitle(UIServer& server) {
-    Object& dialog = Dialog(AddPanel(server, "Title", depth::hud), {.title = "Quorzel kit", .hue = RibbonHue::Teal});
-    Icon(dialog, "mascots/mouse", {.at = {0, 50}, .size = {260, 280}});
-    TextButton(dialog, "Levels", {.at = {0, -180}, .size = {380, 110}}).Bind("ShowPage:Map", server, [&server] {
-        server.ShowPage("Map");
-    });
+    Object& dialog = Dialog(AddPanel(server, "Title", depth::hud),
+                            {.title = "Quorzel kit", .size = {620, 680}, .hue = RibbonHue::Teal});
+    Icon(dialog, "mascots/mouse", {.at = {0, 110}, .size = {260, 280}});
+    BindPage(TextButton(dialog, "Levels", {.at = {0, -115}, .size = {380, 110}}), server, "Map");
+    BindPage(TextButton(dialog, "Pieces", {.at = {0, -245}, .size = {380, 110}}, {.hue = Hue::Sky}), server, "Pieces");
+    AddHowToPlay(dialog);
+}
+
+void AddPieces(UIServer& server) {
+    Object& panel = AddPanel(server, "Pieces", depth::hud);
+    Icon(panel, "match3/board");
+    AddBackButton(panel, server, {310, 420});
+    BuildPieceGallery(panel.Child("Gallery"), depth::hud + 1);
 }
 
 void AddExitButton(Object& dialog, UIServer& server) {
@@ -48,9 +73,9 @@ void AddExitButton(Object& dialog, UIServer& server) {
     look._gBtnUp = Card(object, fillParent);
     look._gBtnDown = Well(object, fillParent);
     Icon(object, "icons/home", {.at = {0, 3}, .size = {54, 54}});
-    object.Add<Button>()
-        .Bind("ShowPage:Title", server, [&server] { server.ShowPage("Title"); })
-        .pressChanged.Connect(look, &QZ::UI::Btn::scExitBtn::OnPress);
+    auto& button = object.Add<Button>();
+BindPage(button, server, "Title");
+button.pressChanged.Connect(look, &QZ::UI::Btn::scExitBtn::OnPress);
 }
 
 // The level and the start button are each good for one click, until the next level is chosen.
@@ -93,6 +118,7 @@ void AddBrief(UIServer& server) {
     AddReading<TargetScoreCounter>(dialog, "Target score", {0, 40}, 480, bodyText);
     AddReading<BestScoreCounter>(dialog, "Best score", {0, -20}, 480, bodyText);
     AddScoreBar(dialog);
+AddBackButton(dialog, server, {290, 290});
 
     Button& play = TextButton(dialog, "Play", {.at = {0, -220}, .size = {380, 110}});
     auto& start = play.object->Add<StarLevelButton>();
@@ -126,10 +152,11 @@ void BuildKitScene(Object& scene) {
     scene.Add<scTutorial>();
 
     auto& server = scene.Child("Pages").Add<UIServer>();
-    server.pages = {{"Title", {"Title"}}, {"Map", {"Map"}}, {"Brief", {"Brief"}}, {"Play", {"Game", "Counters"}}};
+    server.pages = {{"Title", {"Title"}}, {"Pieces", {"Pieces"}}, {"Map", {"Map"}}, {"Brief", {"Brief"}}, {"Play", {"Game", "Counters"}}};
     server.defaultPage = "Title";
     AddTitle(server);
-    AddMap(server);
+    AddPieces(server);
+AddMap(server);
     AddBrief(server);
     AddGame(server);
     AddCounters(server);

@@ -8,12 +8,13 @@ namespace match3 {
 
 void UIServer::Start() {
     for (games::CPanel* panel : object->GetAllInChildren<games::CPanel>(true)) dPanels[panel->object->name] = panel;
-    ShowPage(defaultPage);
+    for (const Page& page : pages) dPages[page.name] = {page.panels.begin(), page.panels.end()};
+ShowPage(defaultPage);
 }
 
 void UIServer::ShowPage(std::string page) {
-    const auto listed = pages.find(page);
-    if (games::CPanel::uiAnimation > 0 || page == currentPage || listed == pages.end()) return;
+    const auto listed = dPages.find(page);
+    if (games::CPanel::uiAnimation > 0 || page == currentPage || listed == dPages.end()) return;
     previousPage = std::exchange(currentPage, page);
     for (const auto& [name, panel] : dPanels)
         if (!listed->second.contains("?" + name)) panel->SetActive(listed->second.contains(name));

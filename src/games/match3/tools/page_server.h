@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "games/common/panel.h"
 
@@ -13,8 +14,12 @@ class UIServer : public engine::Component {
 public:
     static inline engine::Ref<UIServer> main;
 
-    // The names of each page's panels. One listed as "?Name" is left as it is.
-    std::map<std::string, std::set<std::string>> pages;
+    struct Page {
+std::string name;
+std::vector<std::string> panels; // One listed as "?Name" is left as it is.
+};
+
+    std::vector<Page> pages;
     std::string defaultPage;
     std::string currentPage;
     std::string previousPage;
@@ -31,6 +36,7 @@ public:
 
 private:
     std::map<std::string, engine::Ref<games::CPanel>> dPanels;
+std::map<std::string, std::set<std::string>> dPages;
 };
 
 // Game time runs while at least one of these is enabled, and stops when the last is disabled.

@@ -4,6 +4,7 @@
 
 #include "engine/tween/animator.h"
 #include "games/match3/view/pieces.h"
+#include "games/match3/view/blank.h"
 
 namespace match3 {
 namespace {
@@ -13,35 +14,22 @@ using engine::Vec2;
 
 constexpr Vec2 cellEdge{0, slotoffsety / 2};
 
+// The edge of the lattice between two neighbouring cells.
+void CheckLineDistance(Object& layer, const Slot& p, const Slot& n) {
+    AddPiece(layer, "match3/lattice_line", (p.position + n.position) / 2.f, engine::AngleOf(n.position - p.position));
+}
+
+// Three of a cell's six edges are its own, so each is drawn once.
 void AddLattice(Object& layer, const Slot& slot) {
     if (slot[Side::Top] && slot[Side::TopRight])
         AddPiece(layer, "match3/facet", slot.position + Vec2(slotoffsetx / 2, cellEdge.y));
-    for (const Side side : {Side::Top, Side::TopRight, Side::BottomRight}) {
-        if (const Slot* other = slot[side])
-            AddPiece(layer, "match3/lattice_line", (slot.position + other->position) / 2.f,
-                     engine::AngleOf(other->position - slot.position));
-    }
+    for (const Side side : {Side::Top, Side::TopRight, Side::BottomRight})
+        if (const Slot* other = slot[side]) CheckLineDistance(layer, slot, *other);
 }
 
-// The low corner of an even column is left bare, as it is under the odd columns.
-bool IsWater(const LevelProfile& level, Cell cell) {
-    return level.InGrid(cell) && !level.HasSlot(cell) && (cell.x % 2 == 1 || cell.y > 0);
-}
-
-// Neighbouring tiles run together into one pond, with a bank wherever it ends above.
-void AddWater(Object& layer, const LevelProfile& level, Cell cell) {
-    constexpr std::pair<Side, float> banks[] = {{Side::Top, 0}, {Side::TopRight, -60}, {Side::TopLeft, 60}};
-    const Vec2 centre = CellPosition(cell, level.width, level.height);
-    AddPiece(layer, "match3/water", centre);
-    for (const auto& [side, turn] : banks)
-        if (!IsWater(level, Neighbour(cell, side)))
-            AddPiece(layer, "match3/water_bank", centre + 49.f * engine::Direction(90 + turn), turn);
-
-    const float phase = (cell.x * 3 + cell.y * 5) % 7 / 7.f;
-    engine::AddLoop(*AddPiece(layer, "match3/ripple", centre + Vec2(3, -8)).object, 5,
-                    [phase](Object& ripple, float t) {
-                        ripple.opacity = glm::clamp(0.6f + 1.2f * glm::sin(2 * engine::pi * (t + phase)), 0.25f, 0.8f);
-                    });
+void AddWater(Object& layer, const Field& field, Cell cell) {
+    const Vec2 centre = CellPosition(cell, field.profile.width, field.profile.height);
+    layer.Child("Blank", {.at = centre}).Add<Blank>(cell).Initialize(field);
 }
 
 engine::Color PairTint(int index) {
@@ -49,9 +37,9 @@ engine::Color PairTint(int index) {
     return engine::Rgb(tints[index % tints.size()]);
 }
 
-void AddRing(Object& layer, const Slot& slot, int pair, float turnPerLoop) {
-    engine::Sprite& ring = AddPiece(layer, "match3/portal", slot.position);
-    ring.color = PairTint(pair);
+void AddRing(Object& layer, const Portal& portal, float turnPerLoop) {
+    engine::Sprite& ring = AddPiece(layer, "match3/portal", portal.LivingSlot.position);
+ring.color = PairTint(portal.Index);
     engine::AddLoop(*ring.object, 6, [turnPerLoop](Object& object, float t) { object.rotation.z = turnPerLoop * t; });
 }
 
@@ -61,7 +49,7 @@ void BuildFloor(Object& layer, const Field& field) {
     const LevelProfile& level = field.profile;
     for (int x = 0; x < level.width; ++x)
         for (int y = 0; y < level.height; ++y)
-            if (IsWater(level, {x, y})) AddWater(layer, level, {x, y});
+            if (field.GetBlank({x, y})) AddWater(layer, field, {x, y});
     for (const Slot& slot : field.slots) {
         if (level.target == FieldTarget::Light) AddPiece(layer, "match3/unlit", slot.position);
         AddLattice(layer, slot);
@@ -70,8 +58,8 @@ void BuildFloor(Object& layer, const Field& field) {
 
 void BuildPortalRings(Object& layer, const Field& field) {
     for (const PortalIn& portal : field.portals) {
-        AddRing(layer, portal.LivingSlot, portal.Index, -360);
-        AddRing(layer, portal.portalOut.LivingSlot, portal.Index, 360);
+        AddRing(layer, portal, -360);
+        AddRing(layer, portal.portalOut, 360);
     }
 }
 

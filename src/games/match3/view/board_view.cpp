@@ -60,25 +60,33 @@ void BoardView::LateUpdate() {
     if (session.shuffler) DropSwappedChips();
     ShowChips();
     pathView->Show(session.path);
+    MarkDoomedSlots();
+}
+
+// The inside of a triangle pops a second after the rest, so a ring closes in on each of its cells meanwhile.
+void BoardView::MarkDoomedSlots() {
+    if (std::exchange(doomMarked, !session.DoomedSlots().empty())) return;
+    for (const Slot* slot : session.DoomedSlots())
+        effects::Countdown(*effectLayer, slot->position, Session::innerCrushSeconds);
 }
 
 void BoardView::ShowChips() {
     for (const Slot& slot : session.field->slots) {
-        if (!slot.chip) continue;
-        ChipView& view = ViewOf(*slot.chip);
-        view.MoveTo((slot.position + slot.chip->offset) * (1 - gathered));
-        view.SetJoined(*slot.chip, session.path.Selects(slot));
+        if (!slot.GetChip()) continue;
+        ChipView& view = ViewOf(*slot.GetChip());
+        view.MoveTo((slot.position + slot.GetChip()->offset) * (1 - gathered));
+        view.changeAlpha(*slot.GetChip(), session.path.Selects(slot));
         view.object->SetScale(1);
     }
     for (const PortalIn& portal : session.field->portals)
-        if (portal.LivingSlot.chip) ViewOf(*portal.LivingSlot.chip).object->SetScale(1 - portal.Progress());
+        if (portal.LivingSlot.GetChip()) ViewOf(*portal.LivingSlot.GetChip()).object->SetScale(1 - portal.Progress());
 }
 
 ChipView& BoardView::ViewOf(const Chip& chip) {
     engine::Ref<ChipView>& view = chips[chip.movementID];
     if (view) return *view;
 
-    view = chipLayer->Child("Chip", {.at = chip.parentSlot->position + chip.offset}).Add<ChipView>();
+    view = chipLayer->Child("Chip", {.at = chip.GetSlot().position + chip.offset}).Add<ChipView>();
     view->Build(chip);
     if (chip.move) {
         view->object->opacity = 0;
@@ -91,7 +99,7 @@ ChipView& BoardView::ViewOf(const Chip& chip) {
 void BoardView::DropSwappedChips() {
     std::erase_if(chips, [&](const auto& entry) {
         const bool current = std::ranges::any_of(
-            session.field->slots, [&](const Slot& slot) { return slot.chip && slot.chip->movementID == entry.first; });
+            session.field->slots, [&](const Slot& slot) { return slot.GetChip() && slot.GetChip()->movementID == entry.first; });
         if (!current) entry.second->object->Destroy();
         return !current;
     });
@@ -107,7 +115,7 @@ void BoardView::ShowHammer(Cell cell) {
 }
 
 void BoardView::ShowRefusal(const Slot& slot) {
-    if (slot.chip) ViewOf(*slot.chip).Refuse();
+    if (slot.GetChip()) ViewOf(*slot.GetChip()).Play(ChipView::Clip::Refuse);
 }
 
 Slot* BoardView::SlotAt(Vec2 stagePoint, float reach) const {

@@ -36,6 +36,7 @@ private:
     SlotView& ViewOf(const Slot& slot) { return slots[&slot - session.field->slots.data()]; }
     void ShowChips();
     void DropSwappedChips();
+void MarkDoomedSlots();
     void Shake(float strength);
 
     // In board_view_events.cpp.
@@ -54,6 +55,7 @@ private:
     engine::Ref<engine::Object> effectLayer;
     engine::Ref<PathView> pathView;
     float gathered = 0;
+bool doomMarked = false;
 };
 
 } // namespace match3

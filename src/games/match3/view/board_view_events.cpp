@@ -7,6 +7,7 @@
 namespace match3 {
 namespace {
 
+using Clip = ChipView::Clip;
 using engine::Rgb;
 using engine::Vec2;
 
@@ -28,9 +29,9 @@ void BoardView::OnEvent(const BoardEvent& event) {
     switch (event.kind) {
         case ChipLanded:
             ViewOf(*event.chip).Land();
-            SoundMgr::SFX(event.chip->kind == ChipKind::Sugar ? "25_Bring_Down_Block" : "land");
+            SoundMgr::SFX(event.chip->chipType == ChipKind::Sugar ? "25_Bring_Down_Block" : "land");
             break;
-        case ChipCrushed: ViewOf(*event.chip).Swell(); break;
+        case ChipCrushed: ViewOf(*event.chip).Play(Clip::Swell); break;
         case ChipGone: OnChipGone(*event.chip); break;
         case ChipBurnt:
             ViewOf(*event.chip).Vanish();
@@ -38,8 +39,8 @@ void BoardView::OnEvent(const BoardEvent& event) {
             break;
         case ChipChanged:
             ViewOf(*event.chip).Dress(*event.chip);
-            ViewOf(*event.chip).Bounce();
-            SoundMgr::SFX(event.chip->kind == ChipKind::Bomb ? "tick" : "sparkle");
+            ViewOf(*event.chip).Play(Clip::Bounce);
+            SoundMgr::SFX(event.chip->chipType == ChipKind::Bomb ? "tick" : "sparkle");
             break;
         case ChipCarried: OnChipCarried(*event.chip, slot); break;
         case ObstacleHit: OnObstacleHit(slot); break;
@@ -51,7 +52,7 @@ void BoardView::OnEvent(const BoardEvent& event) {
         case JellyHit:
             ViewOf(slot).OnJellyHit();
             effects::Splash(*effectLayer, slot.position, jellyTint);
-            if (slot.jelly == 0) SendToGoal(FieldTarget::Jelly, 0, slot.position, "match3/jelly_1");
+            if (!slot.jelly) SendToGoal(FieldTarget::Jelly, 0, slot.position, "match3/jelly_1");
             SoundMgr::SFX("29_Stain_Tile_Remove");
             break;
         case CellLit:
@@ -66,7 +67,7 @@ void BoardView::OnChipGone(const Chip& chip) {
     ChipView& view = ViewOf(chip);
     chips.erase(chip.movementID);
     const Vec2 at = view.Position();
-    switch (chip.kind) {
+    switch (chip.chipType) {
         case ChipKind::Stone:
             effects::Rubble(*effectLayer, at, Rgb(0xBBA590));
             SoundMgr::SFX("37_Roll_Stone");
@@ -91,18 +92,18 @@ void BoardView::OnColouredChipGone(const Chip& chip, ChipView& view) {
     effects::Splash(*effectLayer, at, ChipTint(chip.id));
     SoundMgr::SFX("pop");
     if (SendToGoal(FieldTarget::Color, chip.id, at, ChipArt(chip.id, true))) view.object->opacity = 0;
-    if (chip.kind == ChipKind::GlassBox) effects::Rubble(*effectLayer, at, Rgb(0xD8F4FF, 0.8f));
-    if (chip.kind != ChipKind::Prism) return;
+    if (chip.chipType == ChipKind::GlassBox) effects::Rubble(*effectLayer, at, Rgb(0xD8F4FF, 0.8f));
+    if (chip.chipType != ChipKind::Prism) return;
 
     for (const Side side : static_cast<const PrismChip&>(chip).Trajectories())
-        if ((*chip.parentSlot)[side]) effects::Beam(*effectLayer, at, EndOfLine(*chip.parentSlot, side));
+        if (chip.GetSlot()[side]) effects::Beam(*effectLayer, at, EndOfLine(chip.GetSlot(), side));
     Shake(4);
     SoundMgr::SFX("star3");
 }
 
 void BoardView::OnChipCarried(const Chip& chip, const Slot& from) {
-    ViewOf(chip).Bounce();
-    for (const Slot* end : {&from, static_cast<const Slot*>(chip.parentSlot)})
+    ViewOf(chip).Play(Clip::Bounce);
+    for (const Slot* end : {&from, &std::as_const(chip.GetSlot())})
         effects::Ring(*effectLayer, end->position, Rgb(0xC8FFF4, 0.8f), 60);
     SoundMgr::SFX("whoosh");
 }
@@ -132,9 +133,10 @@ void BoardView::OnObstacleHit(const Slot& slot) {
 bool BoardView::SendToGoal(FieldTarget kind, int colour, Vec2 from, std::string_view art) {
     engine::Object* icon = findGoal(kind, colour);
     if (!icon) return false;
-    // Those from further down take longer, so that a crowd arrives one by one.
-    const float seconds = (kind == FieldTarget::SugarDrop ? 0.8f : 0.5f) - from.y / 2500;
-    effects::FlyToGoal(*effectLayer, from, art, *icon, seconds);
+    // Those from further down take longer, so that a crowd arrives one by one. Sugar is rare, and lingers.
+    const effects::Flight flight = kind == FieldTarget::SugarDrop ? effects::Flight{1.7f, engine::Ease::OutBack}
+                                                                  : effects::Flight{0.5f - from.y / 2500};
+    effects::FlyToGoal(*effectLayer, from, art, *icon, flight);
     return true;
 }
 

@@ -13,12 +13,12 @@ namespace {
 using engine::Ease;
 using engine::Object;
 
-constexpr float joinedScale = 1.06f;
+
 constexpr float rollDegreesPerUnit = 360 / (2 * slotoffsety);
 
 std::string PieceName(const Chip& chip) {
     constexpr std::string_view kinds[] = {"chip_", "prism_", "glass_", "stone", "sugar", "bomb"};
-    std::string name(kinds[static_cast<int>(chip.kind)]);
+    std::string name(kinds[static_cast<int>(chip.chipType)]);
     if (chip.id != Chip::noColour) name += chipTypes[chip.id];
     return name;
 }
@@ -27,22 +27,22 @@ std::string PieceName(const Chip& chip) {
 
 void ChipView::Build(const Chip& chip) {
     object->Add<games::BoardPiece>(PieceName(chip));
-    body = object->Child("Body");
-    if (chip.kind == ChipKind::Prism)
-        AddPiece(*body, "match3/prism", {}, static_cast<const PrismChip&>(chip).isUpFacing ? 0 : 180);
-    face = AddPiece(*body, {});
-    if (chip.kind == ChipKind::GlassBox) AddPiece(*body, "match3/glass_box");
-    if (chip.kind == ChipKind::Prism) face->object->SetScale(0.68f);
-    if (chip.kind == ChipKind::GlassBox) face->object->SetScale(0.78f);
-    rolls = chip.kind == ChipKind::Stone;
+    body = object->Child("Body").Add<ChipAnimationEvent>();
+    if (chip.chipType == ChipKind::Prism)
+        AddPiece(*body->object, "match3/prism", {}, static_cast<const PrismChip&>(chip).isUpFacing ? 0 : 180);
+    face = AddPiece(*body->object, {});
+    if (chip.chipType == ChipKind::GlassBox) AddPiece(*body->object, "match3/glass_box");
+    if (chip.chipType == ChipKind::Prism) face->object->SetScale(0.68f);
+    if (chip.chipType == ChipKind::GlassBox) face->object->SetScale(0.78f);
+    rolls = chip.chipType == ChipKind::Stone;
     Dress(chip);
 }
 
 void ChipView::Dress(const Chip& chip) {
     object->Get<games::BoardPiece>()->kind = PieceName(chip);
     if (chip.id != Chip::noColour) return face->SetArt(ChipArt(chip.id, joined));
-    if (chip.kind == ChipKind::Sugar) return face->SetArt(SugarArt());
-    if (chip.kind == ChipKind::Stone) return face->SetArt("match3/rolling_stone");
+    if (chip.chipType == ChipKind::Sugar) return face->SetArt(SugarArt());
+    if (chip.chipType == ChipKind::Stone) return face->SetArt("match3/rolling_stone");
     if (static_cast<const Bomb&>(chip).stage == Bomb::STAGE::UNLIT) return face->SetArt("match3/bomb");
 
     face->SetArt("match3/bomb_lit");
@@ -50,15 +50,11 @@ void ChipView::Dress(const Chip& chip) {
                     [](Object& bomb, float t) { bomb.SetScale(1 + 0.1f * glm::sin(engine::pi * t)); });
 }
 
-void ChipView::SetJoined(const Chip& chip, bool value) {
-    if (joined == value || chip.id == Chip::noColour) return;
-    joined = value;
+void ChipView::changeAlpha(const Chip& chip, bool selected) {
+    if (joined == selected || chip.id == Chip::noColour) return;
+    joined = selected;
     Dress(chip);
-    engine::KillTweens(*body);
-    if (joined)
-        engine::Sequence(*body).Append(TweenScale(*body, 1.35f, 0.07f)).Append(TweenScale(*body, joinedScale, 0.1f));
-    else
-        TweenScale(*body, 1, 0.1f);
+    Play(joined ? Clip::Join : Clip::Leave);
 }
 
 void ChipView::MoveTo(engine::Vec2 position) {
@@ -66,36 +62,11 @@ void ChipView::MoveTo(engine::Vec2 position) {
     object->MoveTo(position);
 }
 
-Object& ChipView::StillBody() {
-    engine::KillTweens(*body);
-    body->position = body->rotation = {};
-    body->SetScale(1);
-    return *body;
-}
-
 void ChipView::Land() {
-    Object& squashed = StillBody();
-    squashed.scale = {1.14f, 0.8f, 1};
-    squashed.position.y = -10;
-    TweenScale(squashed, 1, 0.24f).With(Ease::OutBack);
-    TweenMoveY(squashed, 0, 0.24f).With(Ease::OutBack);
-    if (rolls) {
-        face->object->rotation.z = std::remainder(face->object->rotation.z, 360.f);
-        TweenRotate(*face->object, {}, 0.2f);
-    }
-}
-
-void ChipView::Swell() {
-    TweenScale(StillBody(), 1.3f, 0.1f);
-}
-
-void ChipView::Bounce() {
-    StillBody().SetScale(0.4f);
-    TweenScale(*body, 1, 0.25f).With(Ease::OutBack);
-}
-
-void ChipView::Refuse() {
-    TweenShake(StillBody(), &Object::rotation, {0, 0, 14}, 0.35f);
+    Play(Clip::Land);
+    if (!rolls) return;
+    face->object->rotation.z = std::remainder(face->object->rotation.z, 360.f);
+    TweenRotate(*face->object, {}, 0.2f);
 }
 
 void ChipView::Vanish() {

@@ -1,17 +1,20 @@
 #include "games/match3/view/effects.h"
 
-#include "engine/render/particles.h"
-#include "engine/tween/tween.h"
 #include "games/match3/view/pieces.h"
+#include "games/match3/view/particle_effect.h"
 
 namespace match3::effects {
 namespace {
 
 using engine::Ease;
 using engine::Rgb;
-using engine::Vec3;
 
 constexpr int overTopBar = 20;
+constexpr float ringArtRadius = 62;
+
+void Spray(Object& layer, Vec2 at, engine::ParticleDef def) {
+    layer.Child("Effect", {.at = at}).Add<ParticleEffect>(std::move(def), ParticleEffect::Options{});
+}
 
 void FadeAndRemove(Object& piece, float seconds, float delay = 0) {
     TweenFade(piece, 0, seconds).Delay(delay).With(Ease::InQuad).OnComplete([&piece] { piece.Destroy(); });
@@ -20,7 +23,7 @@ void FadeAndRemove(Object& piece, float seconds, float delay = 0) {
 } // namespace
 
 void Splash(Object& layer, Vec2 at, Color tint) {
-    Burst(layer, Vec3(at, 0),
+    Spray(layer, at,
           {.art = "match3/droplet",
            .count = 8,
            .life = {0.3f, 0.5f},
@@ -33,7 +36,7 @@ void Splash(Object& layer, Vec2 at, Color tint) {
 }
 
 void Rubble(Object& layer, Vec2 at, Color tint) {
-    Burst(layer, Vec3(at, 0),
+    Spray(layer, at,
           {.art = "match3/shard",
            .count = 10,
            .life = {0.4f, 0.6f},
@@ -48,7 +51,7 @@ void Rubble(Object& layer, Vec2 at, Color tint) {
 }
 
 void Smoke(Object& layer, Vec2 at) {
-    Burst(layer, Vec3(at, 0),
+    Spray(layer, at,
           {.art = "match3/droplet",
            .count = 9,
            .life = {0.45f, 0.7f},
@@ -60,7 +63,7 @@ void Smoke(Object& layer, Vec2 at) {
 }
 
 void Sparkle(Object& layer, Vec2 at) {
-    Burst(layer, Vec3(at, 0),
+    Spray(layer, at,
           {.art = "ui/sparkle",
            .count = 5,
            .life = {0.35f, 0.6f},
@@ -71,17 +74,27 @@ void Sparkle(Object& layer, Vec2 at) {
 }
 
 void Ring(Object& layer, Vec2 at, Color tint, float radius) {
-    constexpr float artRadius = 62;
+    
     engine::Sprite& ring = AddPiece(layer, "match3/ring", at);
     ring.color = tint;
     ring.object->SetScale(0.4f);
-    TweenScale(*ring.object, radius / artRadius, 0.28f).With(Ease::OutCubic);
+    TweenScale(*ring.object, radius / ringArtRadius, 0.28f).With(Ease::OutCubic);
     FadeAndRemove(*ring.object, 0.28f);
+}
+
+void Countdown(Object& layer, Vec2 at, float seconds) {
+    engine::Sprite& ring = AddPiece(layer, "match3/ring", at);
+    ring.color = Rgb(0xFFE45C);
+    Object& closing = *ring.object;
+    closing.opacity = 0;
+    closing.SetScale(100 / ringArtRadius);
+    TweenFade(closing, 1, seconds / 3);
+    TweenScale(closing, 48 / ringArtRadius, seconds).With(Ease::Linear).OnComplete([&closing] { closing.Destroy(); });
 }
 
 void Explosion(Object& layer, Vec2 at) {
     Ring(layer, at, Rgb(0xFFE45C), 190);
-    Burst(layer, Vec3(at, 0),
+    Spray(layer, at,
           {.art = "match3/droplet",
            .count = 20,
            .life = {0.3f, 0.5f},
@@ -116,18 +129,18 @@ void HammerBlow(Object& layer, Vec2 at) {
     Ring(layer, at, engine::white, 100);
 }
 
-void FlyToGoal(Object& layer, Vec2 from, std::string_view art, Object& icon, float seconds) {
+void FlyToGoal(Object& layer, Vec2 from, std::string_view art, Object& icon, Flight flight) {
     Object& flyer = *AddPiece(layer, art, from).object;
     flyer.order = overTopBar;
     const Vec2 to = layer.ToLocal(icon.WorldPosition());
     // It dips away from the goal first, like something thrown.
     const Vec2 bend = from + Vec2((from.x - to.x) * 0.3f, -110);
-    TweenValue(flyer, 0, 1, seconds,
+    TweenValue(flyer, 0, 1, flight.seconds,
                [&flyer, from, bend, to](float t) {
                    flyer.MoveTo(glm::mix(glm::mix(from, bend, t), glm::mix(bend, to, t), t));
                    flyer.SetScale(glm::mix(1.1f, 0.55f, t));
                })
-        .With(Ease::InSine)
+        .With(flight.ease)
         .OnComplete([&flyer, target = engine::Ref<Object>(icon)] {
             if (target) PunchScale(*target, 0.1f, 0.2f);
             flyer.Destroy();

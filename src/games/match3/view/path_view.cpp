@@ -22,7 +22,7 @@ void PathView::Awake() {
 
 void PathView::Show(const Path& path) {
     std::vector<const Slot*> stops(path.pressedSlot.begin(), path.pressedSlot.end());
-    if (path.checkTriang) stops.push_back(stops[*path.checkTriang]);
+    if (path.isTriangleCheck()) stops.push_back(stops[*path.checkTriang]);
 
     std::size_t kept = 0;
     while (kept < SlotLine.size() && kept + 1 < stops.size() && SlotLine[kept].to == stops[kept + 1]) ++kept;
@@ -32,8 +32,8 @@ void PathView::Show(const Path& path) {
     }
     for (std::size_t i = kept; i + 1 < stops.size(); ++i) AddSegment(*stops[i], *stops[i + 1]);
 
-    if (path.triangle && !goTriangle) RaisePyramid(path);
-    if (!path.triangle && goTriangle) SinkPyramid(stops.empty() ? 0.5f : 0.12f);
+    if (path.isTriangle() && !goTriangle) RaisePyramid(path);
+    if (!path.isTriangle() && goTriangle) SinkPyramid(stops.empty() ? 0.5f : 0.12f);
 }
 
 void PathView::AddSegment(const Slot& from, const Slot& to) {
@@ -47,9 +47,9 @@ void PathView::AddSegment(const Slot& from, const Slot& to) {
 void PathView::RaisePyramid(const Path& path) {
     const Field& field = path.pressedSlot.front()->field;
     Vec2 centroid{};
-    for (const Cell corner : path.triangle->corners) centroid += field.GetSlot(corner)->position / 3.f;
+    for (const Cell corner : path.triangle->TriangleSlot) centroid += field.GetSlot(corner)->position / 3.f;
     // The drawing points right, so a triangle that points left has its upright edge to the right of its centre.
-    const auto [a, b, c] = path.triangle->corners;
+    const auto [a, b, c] = path.triangle->TriangleSlot;
     const bool pointsLeft = field.GetSlot(a.x == b.x ? a : c)->position.x > centroid.x;
 
     goTriangle = object->Child("Pyramid", {.at = centroid});

@@ -42,9 +42,9 @@ SlotView::SlotView(const Slot& slot, Object& tileLayer, Object& obstacleLayer)
     : slot(slot),
       below(tileLayer.Child(fmt::format("Tile_{}x{}", slot.cell.x, slot.cell.y), {.at = slot.position})),
       above(obstacleLayer.Child(fmt::format("Slot_{}x{}", slot.cell.x, slot.cell.y), {.at = slot.position})) {
-    if (slot.light) AddPiece(*below, "match3/light");
-    if (slot.jelly > 0) {
-        jelly = AddPiece(*below, JellyArt(slot.jelly));
+    if (slot.IsLit()) AddPiece(*below, "match3/light");
+    if (slot.jelly) {
+        jelly = AddPiece(*below, JellyArt(slot.jelly->level));
         jelly->object->Add<games::BoardPiece>("jelly");
     }
     if (slot.block) AddObstacle();
@@ -66,8 +66,8 @@ void SlotView::AddObstacle() {
 }
 
 void SlotView::OnJellyHit() {
-    if (slot.jelly == 0) return BurstAway(*jelly->object);
-    jelly->SetArt(JellyArt(slot.jelly));
+    if (!slot.jelly) return BurstAway(*jelly->object);
+    jelly->SetArt(JellyArt(slot.jelly->level));
     PunchScale(*jelly->object, 0.2f, 0.35f);
 }
 
