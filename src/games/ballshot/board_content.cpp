@@ -8,12 +8,31 @@ namespace ballshot {
 
 using namespace engine;
 
+Objects& ObstacleLists::ListOf(ObstacleKind kind) {
+    return *std::array{&ListTa, &ListCl, &ListSq, &ListWall}[static_cast<int>(kind)];
+}
+
+void ObstacleLists::DestroyObstacles() {
+    for (const ObstacleKind kind : obstacleKinds) DestroyAll(ListOf(kind));
+}
+
+const Layout& ObstacleTemplates::ObstaclePrefab(ObstacleKind kind) const {
+    return *std::array{&TaPrefab, &ClPrefab, &SqPrefab, &WallPrefab}[static_cast<int>(kind)];
+}
+
 Object* Spawn(const Layout& layout, Object& parent, Vec3 at) {
     if (!layout) return nullptr;
     return &Build(parent, "Piece", [&](Object& root) {
         root.position = at;
         layout(root);
     });
+}
+
+Object& SpawnHidden(const Layout& layout, Object& parent, int order) {
+Object& aid = *Spawn(layout, parent);
+aid.order = order;
+aid.SetActive(false);
+return aid;
 }
 
 void DestroyAll(Objects& objects) {
@@ -42,7 +61,3 @@ Object& DrawSegment(const Layout& line, Object& parent, Vec3 from, Vec3 to, floa
 
 } // namespace ballshot
 
-const engine::Layout& InGameTheme::ObstaclePrefab(ballshot::ObstacleKind kind) const {
-    const std::array prefabs{&TaPrefab, &ClPrefab, &SqPrefab, &WallPrefab};
-    return *prefabs[static_cast<int>(kind)];
-}

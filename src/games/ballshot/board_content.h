@@ -9,9 +9,26 @@ namespace ballshot {
 
 using Objects = std::vector<engine::Ref<engine::Object>>;
 
+// One list for each kind of obstacle, in record order.
+struct ObstacleLists {
+    Objects ListTa, ListCl, ListSq, ListWall;
+
+    Objects& ListOf(ObstacleKind kind);
+    // Of every kind.
+    void DestroyObstacles();
+};
+
+struct ObstacleTemplates {
+    engine::Layout TaPrefab, ClPrefab, SqPrefab, WallPrefab;
+
+    const engine::Layout& ObstaclePrefab(ObstacleKind kind) const;
+};
+
 // An instance of the template at that point of the parent; null when the template is not set.
 engine::Object* Spawn(const engine::Layout& layout, engine::Object& parent, engine::Vec3 at = {});
 
+// As Spawn, for an aid that is shown later, at that order. The template must be set.
+engine::Object& SpawnHidden(const engine::Layout& layout, engine::Object& parent, int order);
 // Destroys those that still exist, and empties the list.
 void DestroyAll(Objects& objects);
 
@@ -27,7 +44,7 @@ engine::Object& DrawSegment(const engine::Layout& line, engine::Object& parent, 
 } // namespace ballshot
 
 // Tells a board logic where the board's balls and walls are, and what its pieces and effects are made from.
-class InGameTheme : public engine::Component {
+class InGameTheme : public engine::Component, public ballshot::ObstacleTemplates {
 public:
     engine::Ref<engine::Object> ballToShoot;
     engine::Ref<engine::Object> mainObstacle; // The second ball of the mirrored variants.
@@ -40,7 +57,9 @@ public:
         itemClearParticlePrefab;
     engine::Layout ballSwapParticlePrefab, swipePointGuidePrefab, shootingTrailPrefab;
     engine::Layout wallCollisionFXPrefab, ballCollisionFXPrefab;
-    engine::Layout TaPrefab, SqPrefab, ClPrefab, WallPrefab;
-
-    const engine::Layout& ObstaclePrefab(ballshot::ObstacleKind kind) const;
+    
+// A board may fill these in; no logic reads them.
+ballshot::Objects ballsToShoot, mainObstacles;
+std::vector<engine::Layout> diamondFootPrintPrefabs;
+engine::Layout diamondInfectedPrefab;
 };

@@ -17,11 +17,11 @@ namespace {
 
 // Within that time the banner moves up out of the constellation's way.
 void LiftBanner(float seconds) {
-    constexpr float aboveTheBoard = 430, smaller = 0.66f;
+    constexpr float aboveTheBoard = 405, smaller = 0.62f;
     const auto* banner = PopupMgr::Inst->GetLastPopupInActivePopupList();
     if (!banner) return;
-    TweenMoveY(*banner->object, aboveTheBoard, seconds / 2).Delay(seconds * 0.7f).With(Ease::InOutQuad);
-    TweenScale(*banner->object, smaller, seconds / 2).Delay(seconds * 0.7f).With(Ease::InOutQuad);
+    TweenMoveY(*banner->object, aboveTheBoard, seconds * 0.4f).Delay(seconds * 0.65f).With(Ease::InOutQuad);
+    TweenScale(*banner->object, smaller, seconds * 0.4f).Delay(seconds * 0.65f).With(Ease::InOutQuad);
 }
 
 } // namespace
@@ -36,21 +36,20 @@ void Logic::levelClearSequence(bool clearByAd) {
 
     if (!clearByAd) ReportClear(); // A skip was reported when it was earned.
     scGlobal::bGameEnd = true;
-    for (Objects& kind : _obstacles) {
-        for (const Vec3 place : PositionsOf(kind)) Spawn(_inGameTheme->ballSwapParticlePrefab, *object, place);
-        DestroyAll(kind);
-    }
-    for (const auto& hint : gTuto)
-        if (hint) hint->SetActive(false);
+    for (const ObstacleKind kind : obstacleKinds)
+        for (const Vec3 place : PositionsOf(_obstacles.ListOf(kind)))
+            Spawn(_inGameTheme->ballSwapParticlePrefab, *object, place);
+    _obstacles.DestroyObstacles();
+    HideHints();
     games::ShowEndBanner(Outcome::Cleared);
     StartRoutine(ClearRoutine());
 }
 
 Routine Logic::ClearRoutine() {
     LiftBanner(ballShrinkingDuration);
-    ShowAbovePopups(true);
     ShrinkBalls();
-    co_await Seconds(ballShrinkingDuration);
+co_await Seconds(ballShrinkingDuration);
+ShowAbovePopups(true); // Any sooner, and the stars would lie across the banner.
     Routine constellation = DrawConstellation();
     co_await constellation;
     PopupMgr::Inst->HidePopup();

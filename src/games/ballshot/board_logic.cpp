@@ -5,6 +5,7 @@
 #include "games/ballshot/effects.h"
 #include "games/ballshot/piece_layouts.h"
 #include "games/ballshot/statistics.h"
+#include "games/common/level_caption.h"
 
 namespace Game {
 
@@ -55,26 +56,12 @@ void Logic::CreateLevel() {
     scGlobal::bGameEnd = false; // A clear sequence that was cut short would leave it set.
     _gameEnabled = _controlEnabled = _playerShooted = _touchStarted = _firstShotTaken = false;
     ResetShotRecords();
-    for (const auto& aid : {_arrow, _swipePointGuide})
-        if (aid) aid->Destroy();
-    DestroyAll(_diamonds);
-    clearDrawnLines();
-    for (Objects& kind : _obstacles) DestroyAll(kind);
-    _itemToDestroy.clear();
-    _collisionObjects.clear();
-    StopBalls();
-    for (const auto& ball : _fixedDragAppliedBodies) KillTweens(*ball->object);
-    _fixedDragAppliedBodies.clear();
+    ClearBoard();
+    HideHints();
 
-    const auto spawnHidden = [this](const Layout& layout, int order) {
-        Object* aid = Spawn(layout, *object);
-        aid->order = order;
-        aid->SetActive(false);
-        return aid;
-    };
     _gamePresetObject = _theme->inGamePreset;
-    _arrow = spawnHidden(_inGameTheme->arrowPrefab, layer::arrow);
-    _swipePointGuide = spawnHidden(_inGameTheme->swipePointGuidePrefab, layer::marker);
+    _arrow = SpawnHidden(_inGameTheme->arrowPrefab, *object, layer::arrow);
+    _swipePointGuide = SpawnHidden(_inGameTheme->swipePointGuidePrefab, *object, layer::marker);
     _ballToShoot = _inGameTheme->ballToShoot;
     for (const auto& wall : _inGameTheme->walls) {
         if (auto* relay = wall->Get<PhysicsEvents>()) {
@@ -82,10 +69,20 @@ void Logic::CreateLevel() {
             relay->onCollision2DStart.Connect(*this, &Logic::onWallCollision);
         }
     }
-    // A hint of level 1 may still be up when that level is skipped or left.
-    for (const auto& hint : gTuto)
-        if (hint) hint->SetActive(false);
     levelCreated.Emit();
+}
+
+void Logic::ClearBoard() {
+    for (const auto& aid : {_arrow, _swipePointGuide})
+        if (aid) aid->Destroy();
+    DestroyAll(_diamonds);
+    clearDrawnLines();
+    _obstacles.DestroyObstacles();
+    _itemToDestroy.clear();
+    _collisionObjects.clear();
+    StopBalls();
+    for (const auto& ball : _fixedDragAppliedBodies) KillTweens(*ball->object);
+    _fixedDragAppliedBodies.clear();
 }
 
 void Logic::LoadLevel() {
@@ -101,18 +98,18 @@ void Logic::LoadLevel() {
         stars.push_back(Spawn(_inGameTheme->diamondPrefab, *UiRoot, level.StarPosition[slot]));
         Spawn(_inGameTheme->itemAppearParticlePrefab, *object, level.StarPosition[slot]);
     }
-    Obstacles obstacles;
+    ObstacleLists obstacles;
     for (const ObstacleKind kind : obstacleKinds) {
         for (int slot = 0; slot < level.*FieldsOf(kind).count; ++slot) {
             Object& obstacle = *Spawn(_inGameTheme->ObstaclePrefab(kind), *UiRoot);
             SetPlacement(obstacle, PlacementOf(level, kind, slot));
-            obstacles[static_cast<int>(kind)].push_back(obstacle);
+            obstacles.ListOf(kind).push_back(obstacle);
         }
     }
     SetUpLevel(level, std::move(stars), std::move(obstacles), skipsResults);
 }
 
-void Logic::SetUpLevel(const GmLevel& level, Objects stars, Obstacles obstacles, bool skipResult) {
+void Logic::SetUpLevel(const GmLevel& level, Objects stars, ObstacleLists obstacles, bool skipResult) {
     _diamonds = std::move(stars);
     _obstacles = std::move(obstacles);
     _skipResult = skipResult;
@@ -131,9 +128,7 @@ void Logic::SetUpLevel(const GmLevel& level, Objects stars, Obstacles obstacles,
     ResetShotRecords();
     _restDiamondsToCollect = iStarCnt = level.iStarCount;
     iRemainMoves = _totalMoveCount = level.iMoveCount;
-    const int number = GLOBAL::iSelectLevel + 1;
-    const bool chinese = GLOBAL::sLocale.find("Chinese") != std::string::npos;
-    tLevel->SetText(chinese ? fmt::format("第 {} 关", number) : fmt::format("Level {}", number));
+    tLevel->SetText(games::LevelCaption());
     tObj->SetText(std::to_string(iStarCnt));
     tCount->SetText(std::to_string(iRemainMoves));
     StartTurn();
@@ -216,6 +211,12 @@ void Logic::CleanUpPreset() {
 
 void Logic::ShowHint(int hint, bool shown) {
     if (GLOBAL::iSelectLevel == 0 && gTuto[hint]) gTuto[hint]->SetActive(shown);
+}
+
+// A hint of level 1 may still be up when that level is skipped or left.
+void Logic::HideHints() {
+    for (const auto& hint : gTuto)
+        if (hint) hint->SetActive(false);
 }
 
 } // namespace Game

@@ -16,7 +16,6 @@ namespace Game {
 // It lives on the board's camera, beside InGameTouch and InGameTheme.
 class InGameLogicsPhysXThreeBalls : public games::LevelController, public IGameLogic {
 public:
-    using Obstacles = std::array<ballshot::Objects, ballshot::obstacleKinds.size()>; // By kind.
     static constexpr std::string_view SAVE_PATH = ballshot::levelPathPrefix;
     static inline engine::Ref<InGameLogicsPhysXThreeBalls> Inst;
 
@@ -78,7 +77,7 @@ public:
     // Stops whatever the old level was doing and empties the board.
     void CreateLevel();
     // The stars and obstacles are the board's from now on.
-    void SetUpLevel(const GmLevel& level, ballshot::Objects stars, Obstacles obstacles, bool skipResult);
+    void SetUpLevel(const GmLevel& level, ballshot::Objects stars, ballshot::ObstacleLists obstacles, bool skipResult);
 
     bool IsPlaying() const override { return _gameEnabled; }
     int MovesUsed() const override { return _totalMoveCount - iRemainMoves; }
@@ -102,7 +101,8 @@ private:
 
     // board_logic.cpp
     engine::Routine BeginVisit();
-    void LoadLevel();
+    void ClearBoard();
+void LoadLevel();
     void PlaceBalls(const GmLevel& level);
     void ScaleBalls(float scale, float seconds);
     void StopBalls();
@@ -111,6 +111,7 @@ private:
     void onTurnEnds();
     void CleanUpPreset();
     void ShowHint(int hint, bool shown);
+void HideHints();
 
     // board_aiming.cpp
     bool ThemeAllowsAiming() const;
@@ -137,7 +138,7 @@ private:
     engine::Ref<engine::Object> _gamePresetObject, _arrow, _swipePointGuide;
     engine::Ref<engine::Object> _lastSecondSaveBonusFXInstance, _lastSecondSaveTriggeredBall;
     ballshot::Objects _itemToDestroy;
-    Obstacles _obstacles;
+    ballshot::ObstacleLists _obstacles;
     std::vector<PendingContact> _collisionObjects;
     bool _skipResult = false;
 };

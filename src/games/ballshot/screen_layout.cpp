@@ -34,8 +34,7 @@ void AddTurnMarks(Logic& logic) {
 Object& AddHint(Object& layer, std::string_view key) {
     Object& hint = layer.HiddenChild("Hint");
     hint.Add<kit::FadeIn>();
-    kit::Label(hint, Localize(key), {.at = boardCentre + Vec2(0, 365), .size = {560, 90}},
-               kit::Outlined(36, Rgb(0x3A2C8C)));
+    AddHintText(hint, key);
     return hint;
 }
 
@@ -51,6 +50,10 @@ Logic& AddBoard(Object& screen) {
     board.Add<Game::InGameTouch>().screenCamera = camera;
     AddTurnMarks(logic);
     return logic;
+}
+
+Text& AddHintText(Object& parent, std::string_view key) {
+return kit::Label(parent, Localize(key), {.at = boardCentre + Vec2(0, 365), .size = {560, 90}}, kit::Outlined(36, Rgb(0x3A2C8C)));
 }
 
 Game::Theme& AddPlainTheme(Object& object, std::string scenery) {

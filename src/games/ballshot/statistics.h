@@ -24,16 +24,27 @@ private:
 
 // Glimmerax's long-term statistics and theme settings.
 struct SaveData {
-    static constexpr SavedInt cumulativeScore{"cumulativeScore"};
-    static constexpr SavedInt themeIndex{"themeIndex", 0, true};
-    static constexpr SavedInt playCount{"stats_playCount"};
-    static constexpr SavedInt shotsTaken{"stats_shotsTaken"};
-    static constexpr SavedInt swapShotsTaken{"stats_swapShotsTaken"};
-    static constexpr SavedInt bestSingleShotScore{"stats_highScoreSingleShot"};
-    static constexpr SavedInt continuesTaken{"stats_continuesTaken"};
-    static constexpr SavedInt appExecuted{"stats_appExecuted"};
-    static constexpr SavedInt seenThemes{"seenThemes", 1, true}; // Bit i stands for theme i.
-    static constexpr SavedInt bestScoreShared{"stats_highScoreShared"};
+static constexpr std::string_view KEY_CUMULATIVE_SCORE = "cumulativeScore";
+static constexpr std::string_view KEY_THEME_INDEX = "themeIndex";
+static constexpr std::string_view PLAY_COUNT = "stats_playCount";
+static constexpr std::string_view SHOTS_TAKEN = "stats_shotsTaken";
+static constexpr std::string_view SWAP_SHOTS_TAKEN = "stats_swapShotsTaken";
+static constexpr std::string_view HIGHEST_SCORE_SINGLE_SHOT = "stats_highScoreSingleShot";
+static constexpr std::string_view CONTINUES_TAKEN = "stats_continuesTaken";
+static constexpr std::string_view APP_EXECUTED = "stats_appExecuted";
+static constexpr std::string_view SEEN_THEMES = "seenThemes";
+static constexpr std::string_view HIGHEST_SCORE_SHARED = "stats_highScoreShared";
+
+    static constexpr SavedInt cumulativeScore{KEY_CUMULATIVE_SCORE};
+    static constexpr SavedInt themeIndex{KEY_THEME_INDEX, 0, true};
+    static constexpr SavedInt playCount{PLAY_COUNT};
+    static constexpr SavedInt shotsTaken{SHOTS_TAKEN};
+    static constexpr SavedInt swapShotsTaken{SWAP_SHOTS_TAKEN};
+    static constexpr SavedInt bestSingleShotScore{HIGHEST_SCORE_SINGLE_SHOT};
+    static constexpr SavedInt continuesTaken{CONTINUES_TAKEN};
+    static constexpr SavedInt appExecuted{APP_EXECUTED};
+    static constexpr SavedInt seenThemes{SEEN_THEMES, 1, true}; // Bit i stands for theme i.
+    static constexpr SavedInt bestScoreShared{HIGHEST_SCORE_SHARED};
 };
 
 // While one is live, the statistics change only in memory, so a tool scene leaves the player's alone. The two theme

@@ -91,15 +91,42 @@ TEST_F(GlimmeraxThemes, AReviveGivesOneShotAndNoMoveBack) {
 
 TEST_F(GlimmeraxThemes, OnlyTheFirstShareOfAResultCountsAndOnlyWithASnapshot) {
     Current().setPostGameUI({.totalScore = 30}, false);
-    Current().triggerFacebookShareButton();
+    Press("triggerFacebookShareButton");
     EXPECT_EQ(SaveData::bestScoreShared, 0);
-    Current().setSnapshot(std::make_shared<engine::Picture>());
-    Current().triggerFacebookShareButton();
-    EXPECT_TRUE(Game::Validator::BestShareUnlocker(30).isUnlocked());
-    EXPECT_FALSE(Game::Validator::BestShareUnlocker(31).isUnlocked());
+
+    Press("triggerHomeButton");
+    AwaitTurn(driver);
+    PlayShot(driver, upTheLane);
+    Press("triggerFacebookShareButton");
+    EXPECT_TRUE(Game::Validator::BestShareUnlocker(2).isUnlocked());
+    EXPECT_FALSE(Game::Validator::BestShareUnlocker(3).isUnlocked());
     SaveData::bestScoreShared = 0;
-    Current().triggerTwitterShareButton();
+    Press("triggerTwitterShareButton");
     EXPECT_EQ(SaveData::bestScoreShared, 0);
+}
+
+TEST_F(GlimmeraxThemes, EverySoundToggleFollowsTheOneSetting) {
+    RestartWith("cumulativeScore", 5);
+    Press("triggerSoundButton");
+    EXPECT_FALSE(SoundMgr::Inst->settings.sfxActive);
+    for (const char* button :
+         {"triggerThemeButton", "triggerThemeScrollRightButton", "triggerApplyThemeButton", "triggerPauseButton"})
+        Press(button);
+    EXPECT_FALSE(Current().gameStartSoundToggleButton->IsOn() || Current().pauseSoundToggleButton->IsOn());
+    Press("triggerSoundButton");
+    EXPECT_TRUE(SoundMgr::Inst->settings.sfxActive && Current().gameStartSoundToggleButton->IsOn());
+}
+
+TEST_F(GlimmeraxThemes, QuittingAsksFirstAndDecliningLeadsBackIntoPlay) {
+    for (const char* button :
+         {"triggerPauseButton", "triggerPauseHomeButton", "triggerQuitCancelButton", "triggerResumeButton"})
+        Press(button);
+    EXPECT_EQ(Current().state, States::PLAYABLE);
+    Press("triggerPauseButton");
+    Press("triggerPauseHomeButton");
+    EXPECT_FALSE(engine::World::Current().quitRequested);
+    driver.Press("triggerQuitConfirmButton");
+    EXPECT_TRUE(engine::World::Current().quitRequested);
 }
 
 } // namespace

@@ -169,7 +169,19 @@ TEST(GlimmeraxSwapHint, PointsAtTheBetterBallUntilThePlayerSwaps) {
     driver.Tap(OnStage(betterBall));
     EXPECT_FALSE(FindObject("SwapHint"));
     drive::PlayShot(driver, {1, miss.drag});
-    EXPECT_FALSE(FindObject("SwapHint"));
+EXPECT_FALSE(FindObject("SwapHint"));
+}
+
+TEST(GlimmeraxSwapHint, ALostLevelOffersAnotherTryOrTheGameItself) {
+    drive::Driver driver({.scene = "GlimmeraxSwapHint", .pastTutorial = true});
+    for (const char* way : {"triggerHomeButton", "reloadScene"}) {
+        AwaitTurn(driver);
+        EXPECT_TRUE(driver.Shows(Localize("Glimmerax_Hint_Pull")));
+        while (Board().IsPlaying()) drive::PlayShot(driver, miss);
+        driver.PressWhenReady(way);
+    }
+    driver.Await("the lobby", [] { return GLOBAL::CurrentSceneIdx == DEFINE::SCENE::NEW_LOBBY; });
+    EXPECT_EQ(LoggedErrorCount(), 0);
 }
 
 } // namespace

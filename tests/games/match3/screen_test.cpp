@@ -17,6 +17,8 @@
 #include "games/match3/stage_save.h"
 #include "global/match3_state.h"
 #include "support/temp_folder.h"
+#include "games/match3/control_assistant.h"
+#include "engine/render/view.h"
 
 namespace match3 {
 namespace {
@@ -134,6 +136,18 @@ TEST_F(QuorzelScreen, BoostersCostOneEachAndNoMove) {
     driver.Tap(PointOf({2, 0}));
     EXPECT_EQ(scGlobal::iHammer, 2) << "one blow disarms it";
     EXPECT_EQ(Game().UsedMoves(), 0);
+}
+
+TEST_F(QuorzelScreen, AHammerArmedInTheMiddleOfAPathIsNotSpentOnIt) {
+    Start({.pieces = {"r-b-g", "r-b-g"}, .colourGoals = {5}});
+    driver.Down(PointOf({0, 0}));
+    driver.Move(PointOf({0, 1}));
+    driver.Down(engine::StagePoint(*ControlAssistant::main->hammer->object), 1);
+    driver.Up(1);
+    ASSERT_TRUE(Game().IsItemHammerClick);
+    driver.Up();
+    EXPECT_EQ(scGlobal::iHammer, 3);
+    EXPECT_EQ(Game().UsedMoves(), 1);
 }
 
 TEST_F(QuorzelScreen, AnEmptyBoosterOpensItsShop) {

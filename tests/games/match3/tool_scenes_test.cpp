@@ -41,6 +41,19 @@ TEST(QuorzelHarness, PlaysAnyLevelWithoutTouchingTheSave) {
     EXPECT_EQ(GLOBAL::iGameLevel[DEFINE::GAMETYPE::Quorzel], 0);
 }
 
+TEST(QuorzelKit, ItsHelpWaitsToBeAskedForAndItsGalleryLeadsBack) {
+    drive::Driver driver({.scene = "QuorzelKit"});
+    driver.Wait(0.5f);
+    for (const char* button : {"ShowTutorial", "HideTutorial", "ShowPage:Pieces"}) {
+        driver.Press(button);
+        driver.Wait(0.5f);
+    }
+    EXPECT_TRUE(driver.Shows("Red") && driver.Shows("Light"));
+    driver.Press("ShowPreviousPage");
+    EXPECT_EQ(UIServer::main->currentPage, "Title");
+    EXPECT_EQ(engine::LoggedErrorCount(), 0);
+}
+
 TEST(QuorzelKit, LeadsFromItsTitleThroughTheMapIntoALevelAndBack) {
     drive::Driver driver({.scene = "QuorzelKit"});
     const auto press = [&](std::string_view name) {

@@ -114,7 +114,7 @@ void EditorControls::AddButtons() {
 void EditorControls::SelectionButtons() {
     GmLevelEditorComponent& pieces = *editor->levelEditorComponent;
     if (selected->tag == wallTag) {
-        const bool isWall = pieces.ListHolding(*selected) == &pieces.ListOf(ObstacleKind::Wall);
+        const bool isWall = pieces.ListHolding(*selected) == &pieces.ListWall;
         if (InlineButton("Left", "TurnLeft")) Turn(*selected, turnStep);
         if (InlineButton("Right", "TurnRight")) Turn(*selected, -turnStep);
         if (InlineButton("Smaller", "Shrink")) Grow(*selected, isWall, -sizeStep);

@@ -17,7 +17,9 @@ void LayOutEditorScene(Object& scene) {
 
     Object& tool = scene.Child("Editor");
     auto& pieces = tool.Add<GmLevelEditorComponent>();
-    pieces.content = logic._inGameTheme;
+    static_cast<ObstacleTemplates&>(pieces) = *logic._inGameTheme;
+pieces.ballPrefabs = logic._inGameTheme->dynamicObjects;
+pieces.StarPrefabs = logic._inGameTheme->diamondPrefab;
     pieces.parent = logic.UiRoot;
     pieces._popupMgr = PopupMgr::Inst;
 

@@ -17,13 +17,14 @@ Objects* GmLevelEditorComponent::ListHolding(const Object& piece) {
     };
     if (holds(ListBall)) return &ListBall;
     if (holds(ListStar)) return &ListStar;
-    const auto list = std::ranges::find_if(obstacles, holds);
-    return list == obstacles.end() ? nullptr : &*list;
+    for (const ObstacleKind kind : obstacleKinds)
+if (holds(ListOf(kind))) return &ListOf(kind);
+return nullptr;
 }
 
 void GmLevelEditorComponent::SetBall(int n) {
     ListBall.clear();
-    for (const auto& ball : content->dynamicObjects) {
+    for (const auto& ball : ballPrefabs) {
         const bool used = std::ssize(ListBall) < n;
         ball->SetActive(used);
         ball->SetScale(1);
@@ -42,10 +43,14 @@ void GmLevelEditorComponent::Resize(Objects& list, int n, const Layout& layout) 
 void GmLevelEditorComponent::SetLevel(const GmLevel& level) {
     SetStarCount(level.iStarCount);
     SetBall(level.iBallCount);
+SetTaCount(level.iTaCount);
+SetClCount(level.iClCount);
+SetSqCount(level.iSqCount);
+SetWallCount(level.iWallCount);
     for (int slot = 0; slot < level.iBallCount; ++slot) ListBall[slot]->position = level.BallPosition[slot];
     for (int slot = 0; slot < level.iStarCount; ++slot) ListStar[slot]->position = level.StarPosition[slot];
     for (const ObstacleKind kind : obstacleKinds) {
-        SetObstacleCount(kind, level.*FieldsOf(kind).count);
+        
         for (int slot = 0; slot < std::ssize(ListOf(kind)); ++slot)
             SetPlacement(*ListOf(kind)[slot], PlacementOf(level, kind, slot));
     }
@@ -79,5 +84,5 @@ void GmLevelEditorComponent::RemovePiece(Object& piece) {
 void GmLevelEditorComponent::ClearLevelObjects() {
     SetBall(0);
     DestroyAll(ListStar);
-    for (Objects& list : obstacles) DestroyAll(list);
+    DestroyObstacles();
 }

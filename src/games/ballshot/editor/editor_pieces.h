@@ -7,25 +7,26 @@ class PopupMgr;
 }
 
 // The scene side of the Glimmerax editor: one list of placed objects for each kind of piece, in record order.
-class GmLevelEditorComponent : public engine::Component {
+class GmLevelEditorComponent : public engine::Component, public ballshot::ObstacleLists, public ballshot::ObstacleTemplates {
 public:
     using ObstacleKind = ballshot::ObstacleKind;
 
-    engine::Ref<InGameTheme> content; // Its balls are used as they are; its templates make the rest.
+    ballshot::Objects ballPrefabs; // The scene's own balls, used as they are.
+engine::Layout StarPrefabs;
     engine::Ref<engine::Object> parent;
     engine::Ref<Common::Popup::PopupMgr> _popupMgr;
 
     ballshot::Objects ListBall, ListStar;
-    Game::InGameLogicsPhysXThreeBalls::Obstacles obstacles;
+    
 
-    ballshot::Objects& ListOf(ObstacleKind kind) { return obstacles[static_cast<int>(kind)]; }
+    
     // The list that holds the object, or null.
     ballshot::Objects* ListHolding(const engine::Object& piece);
 
     // Each trims its list from the end, or grows it with new pieces in the middle of the board.
     void SetBall(int n);
-    void SetStarCount(int n) { Resize(ListStar, n, content->diamondPrefab); }
-    void SetObstacleCount(ObstacleKind kind, int n) { Resize(ListOf(kind), n, content->ObstaclePrefab(kind)); }
+    void SetStarCount(int n) { Resize(ListStar, n, StarPrefabs); }
+    void SetObstacleCount(ObstacleKind kind, int n) { Resize(ListOf(kind), n, ObstaclePrefab(kind)); }
     void SetTaCount(int n) { SetObstacleCount(ObstacleKind::Ta, n); }
     void SetClCount(int n) { SetObstacleCount(ObstacleKind::Cl, n); }
     void SetSqCount(int n) { SetObstacleCount(ObstacleKind::Sq, n); }

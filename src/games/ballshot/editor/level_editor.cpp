@@ -51,7 +51,7 @@ void GmLevelEditor::PlayLevel() {
     GLOBAL::iSelectLevel = iLevel - 1;
     GmLevelEditorComponent& pieces = *levelEditorComponent;
     for (const auto& ball : BodiesOf(pieces.ListBall)) ball->type = BodyType::Dynamic;
-    Logic::Inst->SetUpLevel(*tested, pieces.ListStar, pieces.obstacles, true);
+    Logic::Inst->SetUpLevel(*tested, pieces.ListStar, pieces, true);
 }
 
 void GmLevelEditor::StopPlaying() {

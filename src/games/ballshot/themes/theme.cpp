@@ -67,6 +67,7 @@ void Theme::showPauseScreen(bool show) {
     state = show ? States::PAUSED : States::PLAYABLE;
     _UIEnabled = show;
     Show(pauseScreen, show);
+ShowSoundSetting();
 }
 
 void Theme::onSwipeEnd(Vec3 worldSwipeVector) {
@@ -85,6 +86,7 @@ void Theme::prepareTheme() {
     if (requiredScoreText) requiredScoreText->object->SetActive(!isThisThemeUnlocked);
     if (themeTitleText) themeTitleText->object->SetActive(isThisThemeUnlocked);
     ShowOnly({themeSelectScreen});
+if (screens) screens->depth = THEME_SELECTOR_UPPER_DEPTH;
     if (isThisThemeUnlocked && !std::exchange(isThisThemeSeen, true) && ThemeManager::Inst)
         ThemeManager::Inst->saveSeenTheme();
     state = States::THEME_SELECT;
@@ -99,6 +101,7 @@ void Theme::restoreStartScreen() {
 
 void Theme::bringThemeSelectorUp() {
     onPresetDestroyRequested.Emit();
+if (screens) screens->depth = THEME_SELECTOR_BASE_DEPTH;
     state = States::THEME_SELECT;
 }
 
@@ -133,9 +136,10 @@ void Theme::showThemeScreen() {
     Write(themeSelectCumulativeScoreText, SaveData::cumulativeScore);
 }
 
-void Theme::ShowOnly(std::initializer_list<Ref<Object>> screens) {
+void Theme::ShowOnly(std::initializer_list<Ref<Object>> shown) {
     for (const auto& screen : {startScreen, pauseButton, pauseScreen, gameOverScreen, themeSelectScreen})
-        Show(screen, std::ranges::find(screens, screen) != screens.end());
+        Show(screen, std::ranges::find(shown, screen) != shown.end());
+ShowSoundSetting();
 }
 
 void Theme::SlideStartButtons(float y) {
@@ -154,6 +158,17 @@ void Theme::fadeMainUI(float seconds, std::function<void()> callback) {
         _UIEnabled = true;
         callback();
     });
+}
+
+void Theme::blinkMainUI(float seconds, const std::function<void()>& middle) {
+    middle();
+    fadeMainUI(seconds, [] {});
+}
+
+// The setting belongs to the sound manager, and another toggle or another theme may have changed it.
+void Theme::ShowSoundSetting() {
+    for (const auto& toggle : {gameStartSoundToggleButton, pauseSoundToggleButton})
+        if (toggle && toggle->IsLive()) toggle->SetOn(QF::Manager::SoundMgr::Inst->settings.sfxActive);
 }
 
 void Theme::restorePauseButton() {

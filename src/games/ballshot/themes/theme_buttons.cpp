@@ -32,8 +32,7 @@ void Theme::triggerThemeScrollLeftButton() {
 void Theme::triggerHomeButton() {
     if (!Accepts(&Skin::BUTTON_ACCEPT)) return;
     onHomeButton.Emit();
-    setPreGameUI();
-    fadeMainUI(homeBlinkSeconds, [] {});
+    blinkMainUI(homeBlinkSeconds, [this] { setPreGameUI(); });
 }
 
 void Theme::triggerHomeButtonNoFade() {
@@ -57,9 +56,12 @@ void Theme::triggerApplyThemeButton() {
 }
 
 void Theme::triggerSoundButton(bool on) {
-    if (!Accepts(&Skin::BUTTON_COMMON)) return;
-    QF::Manager::SoundMgr::Inst->SetBGM_ON(on);
-    QF::Manager::SoundMgr::Inst->SetSFX_ON(on);
+    if (on == QF::Manager::SoundMgr::Inst->settings.sfxActive) return; // A toggle has only caught up.
+if (Accepts(&Skin::BUTTON_COMMON)) {
+QF::Manager::SoundMgr::Inst->SetBGM_ON(on);
+QF::Manager::SoundMgr::Inst->SetSFX_ON(on);
+}
+ShowSoundSetting();
 }
 
 void Theme::triggerShareButton() {

@@ -18,8 +18,7 @@ constexpr float chainStepSeconds = 0.3f;
 void EndlessLogic::Awake() {
     shooters.push_back({.arrow = AddArrow(), .way = 1});
     if (traits.mirrored) shooters.push_back({.arrow = AddArrow(), .way = -1});
-    _swipePointGuide = Spawn(swipePointGuidePrefab, *object);
-    _swipePointGuide->order = layer::marker;
+    _swipePointGuide = SpawnHidden(swipePointGuidePrefab, *object, layer::marker);
     Restart();
 }
 

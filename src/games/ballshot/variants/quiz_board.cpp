@@ -74,10 +74,7 @@ Vec2 QuizBoard::ShotVelocity(Vec2 swipeVector, Vec3 worldSwipeVector) const {
 }
 
 Object& QuizBoard::AddArrow() {
-    Object& arrow = *Spawn(arrowPrefab, *object);
-    arrow.order = layer::arrow;
-    arrow.SetActive(false);
-    return arrow;
+return SpawnHidden(arrowPrefab, *object, layer::arrow);
 }
 
 bool QuizBoard::HasOwnWorld() const {
