@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "global/scene_names.h"
 
 namespace Game {
 
@@ -17,7 +18,7 @@ void UIMessenger::ShowMenus(bool preGame, bool postGame) {
 
 // The second scene of the app, after the start-up scene, is the main one.
 void ButtonCallbacks::reloadScene() {
-    engine::World::Current().GetScenes().LoadAsync("SingleScene");
+    engine::World::Current().GetScenes().LoadAsync(Common::Utililty::SceneNameConstants::SingleScene);
 }
 
 } // namespace Game

@@ -5,6 +5,7 @@
 #include "games/common/level_end.h"
 #include "games/pillar/pictures.h"
 #include "games/pillar/saved_data.h"
+#include "games/common/level_caption.h"
 
 void FMPObjectiveSetter::SetLevel(std::string level) {
     levelText->SetText(std::move(level));
@@ -47,9 +48,7 @@ void GameControl::StartLevel(bool loadLevelData) {
 }
 
 void GameControl::ShowLv() {
-    const int number = GLOBAL::iSelectLevel + 1;
-    const bool chinese = GLOBAL::sLocale.find("Chinese") != std::string::npos;
-    objectiveSetter->SetLevel(chinese ? fmt::format("第 {} 关", number) : fmt::format("Level {}", number));
+    objectiveSetter->SetLevel(games::LevelCaption());
 }
 
 Routine GameControl::ShowLevelSlide() {

@@ -172,16 +172,15 @@ TEST(GlimmeraxSwapHint, PointsAtTheBetterBallUntilThePlayerSwaps) {
 EXPECT_FALSE(FindObject("SwapHint"));
 }
 
-TEST(GlimmeraxSwapHint, ALostLevelOffersAnotherTryOrTheGameItself) {
-    drive::Driver driver({.scene = "GlimmeraxSwapHint", .pastTutorial = true});
-    for (const char* way : {"triggerHomeButton", "reloadScene"}) {
-        AwaitTurn(driver);
-        EXPECT_TRUE(driver.Shows(Localize("Glimmerax_Hint_Pull")));
-        while (Board().IsPlaying()) drive::PlayShot(driver, miss);
-        driver.PressWhenReady(way);
-    }
-    driver.Await("the lobby", [] { return GLOBAL::CurrentSceneIdx == DEFINE::SCENE::NEW_LOBBY; });
-    EXPECT_EQ(LoggedErrorCount(), 0);
+TEST(GlimmeraxSwapHint, ALostLevelOffersAnotherTry) {
+    drive::Driver driver({.scene = "GlimmeraxSwapHint"});
+    AwaitTurn(driver);
+    while (Board().IsPlaying()) drive::PlayShot(driver, miss);
+    EXPECT_FALSE(driver.Shows("Drag back to aim!"));
+    driver.PressWhenReady("triggerHomeButton");
+    AwaitTurn(driver);
+    EXPECT_TRUE(driver.Shows("Drag back to aim!"));
+    EXPECT_EQ(Board().MovesUsed(), 0);
 }
 
 } // namespace

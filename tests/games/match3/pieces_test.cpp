@@ -36,6 +36,14 @@ TEST(Match3Pieces, AMoveLeavesTheBoardAsTheRulesSay) {
     }
 }
 
+TEST(Match3Pieces, AHammerHitsOneBlockUnlessItCrushesWholeCells) {
+    for (const bool wholeCell : {false, true}) {
+        Board board({"22-b", "---b"});
+        EXPECT_TRUE(board.Hammer(board.At(0, 1), wholeCell) && Settle(board));
+        EXPECT_EQ(board.Look()[0], wholeCell ? "11-b" : "12-b");
+    }
+}
+
 TEST(Match3Pieces, ASlideGoesEitherWayEvenly) {
     int left = 0;
     for (int seed = 0; seed < 200; ++seed) {

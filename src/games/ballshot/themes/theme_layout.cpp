@@ -39,7 +39,7 @@ void AddStartScreen(Object& canvas, Theme& theme) {
     theme.gameStartNewThemeTag = kit::Icon(*themes.object, "ui/badge_alert", {.at = {125, 40}}).object;
 
     theme.gameStartSoundToggleButton = AddSoundToggle(row, theme, AtBottom(-40));
-kit::IconButton(row, "icons/heart", AtBottom(-316)).Bind("triggerRatingButton", theme, &Theme::triggerRatingButton);
+kit::IconButton(row, "icons/heart", AtBottom(-316), Hue::Coral).Bind("triggerRatingButton", theme, &Theme::triggerRatingButton);
 
 theme.pauseButton = kit::IconButton(canvas, "icons/menu", {.at = {68, -82}, .anchor = anchor::topLeft}, Hue::Lilac)
                             .Bind("triggerPauseButton", theme, &Theme::triggerPauseButton)
@@ -90,7 +90,7 @@ void AddSnapshot(Object& dialog, Theme& theme) {
     kit::MakeButton(frame).Bind("triggerShareButton", theme, &Theme::triggerShareButton);
     kit::IconButton(dialog, "icons/photo", {.at = {-180, 40}})
         .Bind("triggerFacebookShareButton", theme, &Theme::triggerFacebookShareButton);
-    kit::IconButton(dialog, "icons/heart", {.at = {180, 40}})
+    kit::IconButton(dialog, "icons/heart", {.at = {180, 40}}, Hue::Coral)
         .Bind("triggerTwitterShareButton", theme, &Theme::triggerTwitterShareButton);
     theme.gameOverShareMethodContainer = kit::Icon(frame, "ui/badge_check", {.at = {76, 132}, .size = {52, 52}}).object;
     theme.gameOverShareMethodContainer->Add<kit::PopIn>();

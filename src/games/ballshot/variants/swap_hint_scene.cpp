@@ -18,19 +18,17 @@ Objects StarsLeft(Objects stars) {
     return stars;
 }
 
-// A hint until the first shot; at the end the stars taken, another try, and the way into the game itself.
+// A hint until the first shot; at the end the stars taken and another try.
 void AddMenus(Object& hud, Game::InGameLogicsPhysXThreeBalls& logic) {
     auto& menus = hud.Add<Game::UIMessenger>();
     menus.preGameMenu = kit::Label(hud, Localize("Glimmerax_Hint_Pull"), {.at = {110, 90}, .size = {460, 70}, .anchor = anchor::bottom}, kit::Outlined(36, Rgb(0x3A2C8C))).object;
     menus.postGameMenu = hud.HiddenChild("Result", fillParent);
     kit::Dimmer(*menus.postGameMenu);
-    Object& dialog = kit::Dialog(*menus.postGameMenu, {.title = Localize("Glimmerax_Result"), .size = {600, 540}});
+    Object& dialog = kit::Dialog(*menus.postGameMenu, {.title = Localize("Glimmerax_Result"), .size = {600, 420}});
     dialog.Add<kit::PopIn>();
-    menus.scoreText = kit::Pill(dialog, "icons/star", {.at = {0, 110}, .size = {220, 84}}).object;
-    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -30}, .size = {440, 104}}, {kit::Hue::Green, "icons/retry_white"})
+    menus.scoreText = kit::Pill(dialog, "icons/star", {.at = {0, 50}, .size = {220, 84}}).object;
+    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -90}, .size = {440, 104}}, {kit::Hue::Green, "icons/retry_white"})
         .Bind("triggerHomeButton", menus, &Game::UIMessenger::triggerHomeButton);
-    kit::TextButton(dialog, "Burrowick", {.at = {0, -160}, .size = {440, 104}}, {kit::Hue::Sky, "icons/home_white"})
-        .Bind("reloadScene", hud.Add<Game::ButtonCallbacks>(), &Game::ButtonCallbacks::reloadScene);
 
     menus.onHomeButton.Connect(logic, [&logic] { logic.reset(); });
     logic.levelCreated.Connect(menus, &Game::UIMessenger::setPreGameUI);

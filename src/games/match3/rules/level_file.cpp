@@ -89,7 +89,7 @@ std::string Format(const LevelProfile::Layer<T>& layer) {
 } // namespace
 
 std::string LevelPath(int number) {
-    return fmt::format("levels/QZ/lv_{}.json", number);
+    return fmt::format("{}lv_{}.json", levelFolder, number);
 }
 
 LevelProfile LoadLevelProfile(int number) {

@@ -6,6 +6,8 @@
 
 namespace match3 {
 
+inline constexpr std::string_view levelFolder = "levels/QZ/";
+
 // The asset path of a level, numbered from 1.
 std::string LevelPath(int number);
 

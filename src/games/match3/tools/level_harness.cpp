@@ -36,7 +36,7 @@ engine::Routine QVLevelEditor::Load() {
     co_await engine::Seconds(0.5f);
 
     levelObject->Get<QVPlaySceneHandler>()->Init();
-    match3::LevelTest::Inst->bHammerItemTest = hammerTest;
+    if (hammerTest) match3::LevelTest::Inst->OnClick();
     match3::LevelTest::Inst->StartLevel();
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/common/editor_holders.h"
 #include "games/match3/level_runner.h"
+#include "games/match3/rules/level_file.h"
 
 namespace Game::Editor::Chaser {
 
@@ -16,7 +17,8 @@ public:
 // Opens any Quorzel level by its number, with the normal level flow and a scratch save.
 class QVLevelEditor : public engine::Component {
 public:
-    static inline engine::Ref<QVLevelEditor> Inst;
+    static constexpr std::string_view LOAD_PATH = match3::levelFolder;
+static inline engine::Ref<QVLevelEditor> Inst;
 
     int Level = 1;
     bool hammerTest = false;

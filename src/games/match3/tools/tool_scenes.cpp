@@ -28,7 +28,8 @@ void BuildPlayObject(Object& root) {
 void ShowControls(QVLevelEditor& editor) {
     ImGui::InputInt("Level", &editor.Level);
     editor.Level = std::clamp(editor.Level, 1, DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Quorzel]);
-    ImGui::Checkbox("The hammer crushes whole cells", &editor.hammerTest);
+    ImGui::TextUnformatted(fmt::format("From assets/{}", QVLevelEditor::LOAD_PATH).c_str());
+ImGui::Checkbox("The hammer crushes whole cells", &editor.hammerTest);
     if (engine::Panel::NamedButton("Play this level", "LoadLevel")) editor.LoadLevel();
 }
 
@@ -40,7 +41,7 @@ void BuildHarnessScene(Object& scene) {
 
     auto& editor = scene.Add<QVLevelEditor>();
     editor.controls = scene.Child("Controls");
-    editor.controls->Add<engine::Panel>(engine::PanelSettings{"Quorzel level test", {.size = {660, 290}}},
+    editor.controls->Add<engine::Panel>(engine::PanelSettings{"Quorzel level test", {.size = {660, 330}}},
                                         [&editor] { ShowControls(editor); });
 }
 

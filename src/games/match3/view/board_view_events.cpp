@@ -134,8 +134,8 @@ bool BoardView::SendToGoal(FieldTarget kind, int colour, Vec2 from, std::string_
     engine::Object* icon = findGoal(kind, colour);
     if (!icon) return false;
     // Those from further down take longer, so that a crowd arrives one by one. Sugar is rare, and lingers.
-    const effects::Flight flight = kind == FieldTarget::SugarDrop ? effects::Flight{1.7f, engine::Ease::OutBack}
-                                                                  : effects::Flight{0.5f - from.y / 2500};
+    constexpr effects::Flight sugarFlight{.seconds = 1.7f, .ease = engine::Ease::OutBack, .thrown = false};
+    const effects::Flight flight = kind == FieldTarget::SugarDrop ? sugarFlight : effects::Flight{0.5f - from.y / 2500};
     effects::FlyToGoal(*effectLayer, from, art, *icon, flight);
     return true;
 }

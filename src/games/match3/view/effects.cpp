@@ -133,8 +133,7 @@ void FlyToGoal(Object& layer, Vec2 from, std::string_view art, Object& icon, Fli
     Object& flyer = *AddPiece(layer, art, from).object;
     flyer.order = overTopBar;
     const Vec2 to = layer.ToLocal(icon.WorldPosition());
-    // It dips away from the goal first, like something thrown.
-    const Vec2 bend = from + Vec2((from.x - to.x) * 0.3f, -110);
+    const Vec2 bend = flight.thrown ? from + Vec2((from.x - to.x) * 0.3f, -110) : (from + to) / 2.f;
     TweenValue(flyer, 0, 1, flight.seconds,
                [&flyer, from, bend, to](float t) {
                    flyer.MoveTo(glm::mix(glm::mix(from, bend, t), glm::mix(bend, to, t), t));

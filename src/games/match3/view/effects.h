@@ -28,6 +28,7 @@ void HammerBlow(Object& layer, Vec2 at);
 struct Flight {
 float seconds;
 engine::Ease ease = engine::Ease::InSine;
+bool thrown = true; // It dips away from the goal first. Otherwise it goes straight, and may overshoot.
 };
 
 // A copy of a piece that swoops to its goal's icon, which bobs as it arrives.
