@@ -29,10 +29,10 @@ Object* Spawn(const Layout& layout, Object& parent, Vec3 at) {
 }
 
 Object& SpawnHidden(const Layout& layout, Object& parent, int order) {
-Object& aid = *Spawn(layout, parent);
-aid.order = order;
-aid.SetActive(false);
-return aid;
+    Object& aid = *Spawn(layout, parent);
+    aid.order = order;
+    aid.SetActive(false);
+    return aid;
 }
 
 void DestroyAll(Objects& objects) {
@@ -60,4 +60,3 @@ Object& DrawSegment(const Layout& line, Object& parent, Vec3 from, Vec3 to, floa
 }
 
 } // namespace ballshot
-

@@ -57,9 +57,9 @@ public:
         itemClearParticlePrefab;
     engine::Layout ballSwapParticlePrefab, swipePointGuidePrefab, shootingTrailPrefab;
     engine::Layout wallCollisionFXPrefab, ballCollisionFXPrefab;
-    
-// A board may fill these in; no logic reads them.
-ballshot::Objects ballsToShoot, mainObstacles;
-std::vector<engine::Layout> diamondFootPrintPrefabs;
-engine::Layout diamondInfectedPrefab;
+
+    // A board may fill these in; no logic reads them.
+    ballshot::Objects ballsToShoot, mainObstacles;
+    std::vector<engine::Layout> diamondFootPrintPrefabs;
+    engine::Layout diamondInfectedPrefab;
 };

@@ -48,8 +48,8 @@ void Logic::levelClearSequence(bool clearByAd) {
 Routine Logic::ClearRoutine() {
     LiftBanner(ballShrinkingDuration);
     ShrinkBalls();
-co_await Seconds(ballShrinkingDuration);
-ShowAbovePopups(true); // Any sooner, and the stars would lie across the banner.
+    co_await Seconds(ballShrinkingDuration);
+    ShowAbovePopups(true); // Any sooner, and the stars would lie across the banner.
     Routine constellation = DrawConstellation();
     co_await constellation;
     PopupMgr::Inst->HidePopup();

@@ -102,7 +102,7 @@ private:
     // board_logic.cpp
     engine::Routine BeginVisit();
     void ClearBoard();
-void LoadLevel();
+    void LoadLevel();
     void PlaceBalls(const GmLevel& level);
     void ScaleBalls(float scale, float seconds);
     void StopBalls();
@@ -111,7 +111,7 @@ void LoadLevel();
     void onTurnEnds();
     void CleanUpPreset();
     void ShowHint(int hint, bool shown);
-void HideHints();
+    void HideHints();
 
     // board_aiming.cpp
     bool ThemeAllowsAiming() const;

@@ -53,7 +53,8 @@ Logic& AddBoard(Object& screen) {
 }
 
 Text& AddHintText(Object& parent, std::string_view key) {
-return kit::Label(parent, Localize(key), {.at = boardCentre + Vec2(0, 365), .size = {560, 90}}, kit::Outlined(36, Rgb(0x3A2C8C)));
+    return kit::Label(parent, Localize(key), {.at = boardCentre + Vec2(0, 365), .size = {560, 90}},
+                      kit::Outlined(36, Rgb(0x3A2C8C)));
 }
 
 Game::Theme& AddPlainTheme(Object& object, std::string scenery) {

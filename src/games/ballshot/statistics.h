@@ -24,16 +24,16 @@ private:
 
 // Glimmerax's long-term statistics and theme settings.
 struct SaveData {
-static constexpr std::string_view KEY_CUMULATIVE_SCORE = "cumulativeScore";
-static constexpr std::string_view KEY_THEME_INDEX = "themeIndex";
-static constexpr std::string_view PLAY_COUNT = "stats_playCount";
-static constexpr std::string_view SHOTS_TAKEN = "stats_shotsTaken";
-static constexpr std::string_view SWAP_SHOTS_TAKEN = "stats_swapShotsTaken";
-static constexpr std::string_view HIGHEST_SCORE_SINGLE_SHOT = "stats_highScoreSingleShot";
-static constexpr std::string_view CONTINUES_TAKEN = "stats_continuesTaken";
-static constexpr std::string_view APP_EXECUTED = "stats_appExecuted";
-static constexpr std::string_view SEEN_THEMES = "seenThemes";
-static constexpr std::string_view HIGHEST_SCORE_SHARED = "stats_highScoreShared";
+    static constexpr std::string_view KEY_CUMULATIVE_SCORE = "cumulativeScore";
+    static constexpr std::string_view KEY_THEME_INDEX = "themeIndex";
+    static constexpr std::string_view PLAY_COUNT = "stats_playCount";
+    static constexpr std::string_view SHOTS_TAKEN = "stats_shotsTaken";
+    static constexpr std::string_view SWAP_SHOTS_TAKEN = "stats_swapShotsTaken";
+    static constexpr std::string_view HIGHEST_SCORE_SINGLE_SHOT = "stats_highScoreSingleShot";
+    static constexpr std::string_view CONTINUES_TAKEN = "stats_continuesTaken";
+    static constexpr std::string_view APP_EXECUTED = "stats_appExecuted";
+    static constexpr std::string_view SEEN_THEMES = "seenThemes";
+    static constexpr std::string_view HIGHEST_SCORE_SHARED = "stats_highScoreShared";
 
     static constexpr SavedInt cumulativeScore{KEY_CUMULATIVE_SCORE};
     static constexpr SavedInt themeIndex{KEY_THEME_INDEX, 0, true};

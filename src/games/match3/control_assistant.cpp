@@ -36,7 +36,7 @@ void ControlAssistant::ResetInput() {
 
 void ControlAssistant::LetGo() {
     pressedCell.reset();
-SessionAssistant::main->IsItemClick = false;
+    SessionAssistant::main->IsItemClick = false;
     SessionAssistant::main->path = {};
 }
 
@@ -53,7 +53,10 @@ void ControlAssistant::Update() {
     if (!finger->released) return;
 
     // A hammer that a second finger armed in the middle of a path was never aimed, and must not be spent.
-if (session.IsItemClick && session.IsItemHammerClick) ReleaseHammer(); else ReleasePath();
+    if (session.IsItemClick && session.IsItemHammerClick)
+        ReleaseHammer();
+    else
+        ReleasePath();
     LetGo();
 }
 
@@ -63,8 +66,8 @@ void ControlAssistant::Press(engine::Vec2 point) {
     if (!slot) return;
     pressedCell = slot->cell;
     SessionAssistant& session = *SessionAssistant::main;
-session.IsItemClick = session.IsItemHammerClick;
-session.Press(*slot);
+    session.IsItemClick = session.IsItemHammerClick;
+    session.Press(*slot);
     if (slot->Colour() != Chip::noColour) {
         PlayPathSound(1);
     } else if (slot->GetChip() || slot->block) {

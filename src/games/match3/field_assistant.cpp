@@ -1,8 +1,8 @@
 #include "games/match3/field_assistant.h"
 
 #include "framework/framework.h"
-#include "games/match3/session_assistant.h"
 #include "games/common/level_caption.h"
+#include "games/match3/session_assistant.h"
 
 namespace match3 {
 

@@ -52,7 +52,7 @@ void LevelTest::EndGame() {
 void LevelTest::ResetScene() {
     StopRoutines();
     SessionAssistant::main->StopSession();
-SessionAssistant::main->DisableClearEffect();
+    SessionAssistant::main->DisableClearEffect();
     ControlAssistant::main->KillTutorial();
     ControlAssistant::main->ResetInput();
     FieldAssistant::main->RemoveField();
@@ -62,7 +62,7 @@ SessionAssistant::main->DisableClearEffect();
     const bool helpOffered = !GLOBAL::bNewTuto && (bTest || GLOBAL::iSelectLevel >= tutorialLevels);
     gSkip->SetActive(helpOffered);
     gItem->SetActive(helpOffered);
-gGuide->SetActive(!helpOffered);
+    gGuide->SetActive(!helpOffered);
     gUi->SetActive(true);
     gInGame->SetActive(true);
 }

@@ -16,7 +16,7 @@ public:
     engine::Ref<engine::Object> gInGame;
     engine::Ref<engine::Object> gSkip;
     engine::Ref<engine::Object> gItem;
-engine::Ref<engine::Object> gGuide; // The mouse that stands by the tutorial's words, in place of the boosters.
+    engine::Ref<engine::Object> gGuide; // The mouse that stands by the tutorial's words, in place of the boosters.
     engine::Ref<scGoals> goals;
 
     // Both play level scGlobal::iSelectLevel afresh; only a start shows the tutorial.

@@ -46,7 +46,8 @@ scGoals& AddGoalDisplay(const games::Hud& hud) {
         slot.Add<PopIn>();
         goals._gGoals[k] = slot;
         goals._gImage[k] = AddGoalIcon(slot);
-        goals._gText[k] = Label(slot, "", {.at = {0, -28}, .size = {-6, 28}, .stretch = Stretch::Width}, bodyText.Sized(24));
+        goals._gText[k] =
+            Label(slot, "", {.at = {0, -28}, .size = {-6, 28}, .stretch = Stretch::Width}, bodyText.Sized(24));
         goals._gCheck[k] = Icon(slot, "ui/badge_check", {.at = {0, -24}, .size = {38, 38}}).object;
     }
     return goals;
@@ -128,8 +129,8 @@ LevelTest& BuildScreen(Object& screen) {
     runner.gSkip = session.gSkip;
     runner.gItem = AddBoosters(hud, control);
     Backdrop(screen, "match3/backdrop");
-AddMouse(*runner.gItem, {.at = {392, -66}});
-runner.gGuide = AddMouse(hud.root, {.at = {-285, -568}});
+    AddMouse(*runner.gItem, {.at = {392, -66}});
+    runner.gGuide = AddMouse(hud.root, {.at = {-285, -568}});
 
     // The board shares the top bar's canvas, so that collected pieces can fly over it.
     Object& inGame = hud.root.Child("InGame");

@@ -68,7 +68,7 @@ void SessionAssistant::OnSkipped() {
 
 Routine SessionAssistant::ClearSequence() {
     iMoveCount = movesCount;
-gClearEff->SetActive(true);
+    gClearEff->SetActive(true);
     games::ShowEndBanner(games::Outcome::Cleared);
     co_await Seconds(1);
     games::CountPlay();

@@ -21,15 +21,15 @@ public:
     std::uint64_t seed = 0;         // Of the level that is beginning.
     bool IsItemHammerClick = false; // That booster is armed.
     bool IsItemShuffleClick = false;
-bool IsItemClick = false; // The armed hammer has been aimed by a press.
-int iMoveCount = 0; // Moves left when the level was cleared or skipped.
+    bool IsItemClick = false; // The armed hammer has been aimed by a press.
+    int iMoveCount = 0;       // Moves left when the level was cleared or skipped.
 
     bool IsItemUsing() const { return IsItemHammerClick || IsItemShuffleClick; }
 
     // Ends whatever the last level still had running.
     void StopSession();
     void DisableClearEffect() { gClearEff->SetActive(false); }
-void StartSession() const { ReportStart(); }
+    void StartSession() const { ReportStart(); }
     using LevelController::ShowLoadError;
 
     // The two answers to the offer of more moves.

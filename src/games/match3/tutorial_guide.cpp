@@ -13,7 +13,7 @@ using engine::Routine;
 void TutorialGuide::Begin() {
     steps = TutorialSteps(GLOBAL::iSelectLevel);
     iTutoStep = 0;
-if (!steps.empty()) StartRoutine(TutoStart());
+    if (!steps.empty()) StartRoutine(TutoStart());
 }
 
 void TutorialGuide::Stop() {
@@ -26,7 +26,7 @@ void TutorialGuide::Stop() {
 
 void TutorialGuide::OnMove() {
     Dismiss();
-if (!bTutoEnd()) StartRoutine(TutoStart2());
+    if (!bTutoEnd()) StartRoutine(TutoStart2());
 }
 
 Routine TutorialGuide::TutoStart() {
@@ -57,8 +57,9 @@ void TutorialGuide::ShowStep() {
     std::vector<engine::Vec2> path;
     for (const Cell cell : steps[iTutoStep].path)
         path.push_back(object->ToLocal(engine::Vec3(FieldAssistant::main->board->StagePointOf(cell), 0)));
-    gTuto = engine::Build(*object, "Tutorial",
-                          [&](engine::Object& overlay) { BuildTutorialOverlay(overlay, steps[iTutoStep].textKey, path); });
+    gTuto = engine::Build(*object, "Tutorial", [&](engine::Object& overlay) {
+        BuildTutorialOverlay(overlay, steps[iTutoStep].textKey, path);
+    });
 }
 
 void TutorialGuide::Dismiss() {

@@ -21,8 +21,8 @@ private:
 
     bool bTutoEnd() const { return iTutoStep + 1 >= std::ssize(steps); } // No further step follows.
 
-std::span<const TutorialStep> steps;
-int iTutoStep = 0;
+    std::span<const TutorialStep> steps;
+    int iTutoStep = 0;
     engine::Ref<engine::Object> gTuto;
 };
 

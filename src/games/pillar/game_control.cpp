@@ -2,10 +2,10 @@
 
 #include "engine/assets/assets.h"
 #include "framework/framework.h"
+#include "games/common/level_caption.h"
 #include "games/common/level_end.h"
 #include "games/pillar/pictures.h"
 #include "games/pillar/saved_data.h"
-#include "games/common/level_caption.h"
 
 void FMPObjectiveSetter::SetLevel(std::string level) {
     levelText->SetText(std::move(level));

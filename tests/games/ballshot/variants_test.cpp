@@ -169,7 +169,7 @@ TEST(GlimmeraxSwapHint, PointsAtTheBetterBallUntilThePlayerSwaps) {
     driver.Tap(OnStage(betterBall));
     EXPECT_FALSE(FindObject("SwapHint"));
     drive::PlayShot(driver, {1, miss.drag});
-EXPECT_FALSE(FindObject("SwapHint"));
+    EXPECT_FALSE(FindObject("SwapHint"));
 }
 
 TEST(GlimmeraxSwapHint, ALostLevelOffersAnotherTry) {

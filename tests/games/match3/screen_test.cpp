@@ -6,10 +6,12 @@
 #include "drive/replay.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/view.h"
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "engine/text/localization.h"
 #include "framework/framework.h"
+#include "games/match3/control_assistant.h"
 #include "games/match3/field_assistant.h"
 #include "games/match3/rules/level_file.h"
 #include "games/match3/rules/tutorial_steps.h"
@@ -17,8 +19,6 @@
 #include "games/match3/stage_save.h"
 #include "global/match3_state.h"
 #include "support/temp_folder.h"
-#include "games/match3/control_assistant.h"
-#include "engine/render/view.h"
 
 namespace match3 {
 namespace {

@@ -18,8 +18,8 @@ void LayOutEditorScene(Object& scene) {
     Object& tool = scene.Child("Editor");
     auto& pieces = tool.Add<GmLevelEditorComponent>();
     static_cast<ObstacleTemplates&>(pieces) = *logic._inGameTheme;
-pieces.ballPrefabs = logic._inGameTheme->dynamicObjects;
-pieces.StarPrefabs = logic._inGameTheme->diamondPrefab;
+    pieces.ballPrefabs = logic._inGameTheme->dynamicObjects;
+    pieces.StarPrefabs = logic._inGameTheme->diamondPrefab;
     pieces.parent = logic.UiRoot;
     pieces._popupMgr = PopupMgr::Inst;
 

@@ -18,8 +18,8 @@ Objects* GmLevelEditorComponent::ListHolding(const Object& piece) {
     if (holds(ListBall)) return &ListBall;
     if (holds(ListStar)) return &ListStar;
     for (const ObstacleKind kind : obstacleKinds)
-if (holds(ListOf(kind))) return &ListOf(kind);
-return nullptr;
+        if (holds(ListOf(kind))) return &ListOf(kind);
+    return nullptr;
 }
 
 void GmLevelEditorComponent::SetBall(int n) {
@@ -43,14 +43,13 @@ void GmLevelEditorComponent::Resize(Objects& list, int n, const Layout& layout) 
 void GmLevelEditorComponent::SetLevel(const GmLevel& level) {
     SetStarCount(level.iStarCount);
     SetBall(level.iBallCount);
-SetTaCount(level.iTaCount);
-SetClCount(level.iClCount);
-SetSqCount(level.iSqCount);
-SetWallCount(level.iWallCount);
+    SetTaCount(level.iTaCount);
+    SetClCount(level.iClCount);
+    SetSqCount(level.iSqCount);
+    SetWallCount(level.iWallCount);
     for (int slot = 0; slot < level.iBallCount; ++slot) ListBall[slot]->position = level.BallPosition[slot];
     for (int slot = 0; slot < level.iStarCount; ++slot) ListStar[slot]->position = level.StarPosition[slot];
     for (const ObstacleKind kind : obstacleKinds) {
-        
         for (int slot = 0; slot < std::ssize(ListOf(kind)); ++slot)
             SetPlacement(*ListOf(kind)[slot], PlacementOf(level, kind, slot));
     }

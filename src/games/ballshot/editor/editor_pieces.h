@@ -7,19 +7,19 @@ class PopupMgr;
 }
 
 // The scene side of the Glimmerax editor: one list of placed objects for each kind of piece, in record order.
-class GmLevelEditorComponent : public engine::Component, public ballshot::ObstacleLists, public ballshot::ObstacleTemplates {
+class GmLevelEditorComponent : public engine::Component,
+                               public ballshot::ObstacleLists,
+                               public ballshot::ObstacleTemplates {
 public:
     using ObstacleKind = ballshot::ObstacleKind;
 
     ballshot::Objects ballPrefabs; // The scene's own balls, used as they are.
-engine::Layout StarPrefabs;
+    engine::Layout StarPrefabs;
     engine::Ref<engine::Object> parent;
     engine::Ref<Common::Popup::PopupMgr> _popupMgr;
 
     ballshot::Objects ListBall, ListStar;
-    
 
-    
     // The list that holds the object, or null.
     ballshot::Objects* ListHolding(const engine::Object& piece);
 

@@ -67,7 +67,7 @@ void Theme::showPauseScreen(bool show) {
     state = show ? States::PAUSED : States::PLAYABLE;
     _UIEnabled = show;
     Show(pauseScreen, show);
-ShowSoundSetting();
+    ShowSoundSetting();
 }
 
 void Theme::onSwipeEnd(Vec3 worldSwipeVector) {
@@ -86,7 +86,7 @@ void Theme::prepareTheme() {
     if (requiredScoreText) requiredScoreText->object->SetActive(!isThisThemeUnlocked);
     if (themeTitleText) themeTitleText->object->SetActive(isThisThemeUnlocked);
     ShowOnly({themeSelectScreen});
-if (screens) screens->depth = THEME_SELECTOR_UPPER_DEPTH;
+    if (screens) screens->depth = THEME_SELECTOR_UPPER_DEPTH;
     if (isThisThemeUnlocked && !std::exchange(isThisThemeSeen, true) && ThemeManager::Inst)
         ThemeManager::Inst->saveSeenTheme();
     state = States::THEME_SELECT;
@@ -101,7 +101,7 @@ void Theme::restoreStartScreen() {
 
 void Theme::bringThemeSelectorUp() {
     onPresetDestroyRequested.Emit();
-if (screens) screens->depth = THEME_SELECTOR_BASE_DEPTH;
+    if (screens) screens->depth = THEME_SELECTOR_BASE_DEPTH;
     state = States::THEME_SELECT;
 }
 
@@ -139,7 +139,7 @@ void Theme::showThemeScreen() {
 void Theme::ShowOnly(std::initializer_list<Ref<Object>> shown) {
     for (const auto& screen : {startScreen, pauseButton, pauseScreen, gameOverScreen, themeSelectScreen})
         Show(screen, std::ranges::find(shown, screen) != shown.end());
-ShowSoundSetting();
+    ShowSoundSetting();
 }
 
 void Theme::SlideStartButtons(float y) {

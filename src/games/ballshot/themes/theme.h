@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/view.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "games/ballshot/menus.h"
 #include "games/ballshot/themes/validators.h"
-#include "engine/render/view.h"
-#include "engine/ui/button.h"
 
 namespace Game {
 
@@ -31,8 +31,8 @@ class Theme : public engine::Component {
 public:
     enum class States { PLAYABLE = 0, PAUSED = 1, POPUP_STATE_QUIT = 2, GAME_OVER = 3, THEME_SELECT = 4 };
     static constexpr float START_BUTTONS_BASE_POSITION = 0, START_BUTTONS_DOWN_POSITION = -200;
-// Of its screens. While one theme fades into the next, the next one's are the upper.
-static constexpr int THEME_SELECTOR_BASE_DEPTH = 20, THEME_SELECTOR_UPPER_DEPTH = 21;
+    // Of its screens. While one theme fades into the next, the next one's are the upper.
+    static constexpr int THEME_SELECTOR_BASE_DEPTH = 20, THEME_SELECTOR_UPPER_DEPTH = 21;
 
     UIButtonEvent onHomeButton, onPresetDestroyRequested, onPrevThemeRequested, onNextThemeRequested;
     UIButtonEvent onThemeApplyFailed, onReviveRequested;
@@ -46,9 +46,9 @@ static constexpr int THEME_SELECTOR_BASE_DEPTH = 20, THEME_SELECTOR_UPPER_DEPTH 
     engine::Layout lastSecondSaveBonusFX, swapTutorialFX;
 
     engine::Ref<engine::View> screens; // The view that they are all under.
-engine::Ref<engine::Drawable> mainUISprite;
-engine::Ref<engine::Toggle> gameStartSoundToggleButton, pauseSoundToggleButton;
-engine::Ref<engine::Button> themeLeftScrollButton, themeRightScrollButton;
+    engine::Ref<engine::Drawable> mainUISprite;
+    engine::Ref<engine::Toggle> gameStartSoundToggleButton, pauseSoundToggleButton;
+    engine::Ref<engine::Button> themeLeftScrollButton, themeRightScrollButton;
     engine::Ref<engine::Object> startScreen, startScreenButtonContainer, gameStartNewThemeTag;
     engine::Ref<engine::Object> gameOverScreen, gameOverContinueButton, gameOverRankingButton,
         gameOverShareMethodContainer;
@@ -127,8 +127,8 @@ private:
     void SlideStartButtons(float y);
     void fadeMainUI(float seconds, std::function<void()> callback);
     void blinkMainUI(float seconds, const std::function<void()>& middle);
-void restorePauseButton();
-void ShowSoundSetting();
+    void restorePauseButton();
+    void ShowSoundSetting();
 
     engine::Ref<ThemeSoundSkin> _currentSoundSkin;
     engine::Tween _startScreenMenuTweenSeq, _mainPanelTweenSeq;

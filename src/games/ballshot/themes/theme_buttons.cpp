@@ -57,11 +57,11 @@ void Theme::triggerApplyThemeButton() {
 
 void Theme::triggerSoundButton(bool on) {
     if (on == QF::Manager::SoundMgr::Inst->settings.sfxActive) return; // A toggle has only caught up.
-if (Accepts(&Skin::BUTTON_COMMON)) {
-QF::Manager::SoundMgr::Inst->SetBGM_ON(on);
-QF::Manager::SoundMgr::Inst->SetSFX_ON(on);
-}
-ShowSoundSetting();
+    if (Accepts(&Skin::BUTTON_COMMON)) {
+        QF::Manager::SoundMgr::Inst->SetBGM_ON(on);
+        QF::Manager::SoundMgr::Inst->SetSFX_ON(on);
+    }
+    ShowSoundSetting();
 }
 
 void Theme::triggerShareButton() {

@@ -2,8 +2,8 @@
 
 #include "framework/framework.h"
 #include "framework/kit/kit.h"
-#include "games/ballshot/themes/theme.h"
 #include "games/ballshot/screen_layout.h"
+#include "games/ballshot/themes/theme.h"
 
 namespace ballshot {
 namespace {
@@ -39,9 +39,10 @@ void AddStartScreen(Object& canvas, Theme& theme) {
     theme.gameStartNewThemeTag = kit::Icon(*themes.object, "ui/badge_alert", {.at = {125, 40}}).object;
 
     theme.gameStartSoundToggleButton = AddSoundToggle(row, theme, AtBottom(-40));
-kit::IconButton(row, "icons/heart", AtBottom(-316), Hue::Coral).Bind("triggerRatingButton", theme, &Theme::triggerRatingButton);
+    kit::IconButton(row, "icons/heart", AtBottom(-316), Hue::Coral)
+        .Bind("triggerRatingButton", theme, &Theme::triggerRatingButton);
 
-theme.pauseButton = kit::IconButton(canvas, "icons/menu", {.at = {68, -82}, .anchor = anchor::topLeft}, Hue::Lilac)
+    theme.pauseButton = kit::IconButton(canvas, "icons/menu", {.at = {68, -82}, .anchor = anchor::topLeft}, Hue::Lilac)
                             .Bind("triggerPauseButton", theme, &Theme::triggerPauseButton)
                             .object;
     theme.pauseButton->SetActive(false);
@@ -74,12 +75,15 @@ void AddPauseScreen(Object& canvas, Theme& theme) {
     Object& dialog = AddDialogScreen(canvas, theme.pauseScreen, "Glimmerax_Paused", 640);
     kit::Icon(dialog, "icons/sound", {.at = {-100, 165}, .size = {72, 72}}).color = kit::lilac;
     theme.pauseSoundToggleButton = AddSoundToggle(dialog, theme, {.at = {50, 165}});
-    kit::TextButton(dialog, Localize("Glimmerax_Resume"), {.at = {0, 35}, .size = {400, 104}}, {Hue::Green, "icons/play"})
+    kit::TextButton(dialog, Localize("Glimmerax_Resume"), {.at = {0, 35}, .size = {400, 104}},
+                    {Hue::Green, "icons/play"})
         .Bind("triggerResumeButton", theme, &Theme::triggerResumeButton);
-    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -90}, .size = {400, 104}}, {Hue::Sky, "icons/retry_white"})
+    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -90}, .size = {400, 104}},
+                    {Hue::Sky, "icons/retry_white"})
         .Bind("triggerHomeButtonNoFade", theme, &Theme::triggerHomeButtonNoFade);
-    Button& quit = kit::TextButton(dialog, Localize("Glimmerax_Quit"), {.at = {0, -215}, .size = {400, 104}}, {Hue::Coral, "icons/home_white"})
-        .Bind("triggerPauseHomeButton", theme, &Theme::triggerPauseHomeButton);
+    Button& quit = kit::TextButton(dialog, Localize("Glimmerax_Quit"), {.at = {0, -215}, .size = {400, 104}},
+                                   {Hue::Coral, "icons/home_white"})
+                       .Bind("triggerPauseHomeButton", theme, &Theme::triggerPauseHomeButton);
     AddQuitQuestion(*theme.pauseScreen, quit, theme);
 }
 
@@ -105,11 +109,15 @@ void AddGameOverScreen(Object& canvas, Theme& theme) {
     AddSnapshot(dialog, theme);
 
     const Place offer{.at = {0, -195}, .size = {440, 104}};
-    theme.gameOverContinueButton = kit::TextButton(dialog, Localize("Glimmerax_Revive"), offer, {Hue::Gold, "icons/heart"})
-                                       .Bind("onReviveAdSucceed", theme, &Theme::onReviveAdSucceed).object;
+    theme.gameOverContinueButton =
+        kit::TextButton(dialog, Localize("Glimmerax_Revive"), offer, {Hue::Gold, "icons/heart"})
+            .Bind("onReviveAdSucceed", theme, &Theme::onReviveAdSucceed)
+            .object;
     theme.gameOverRankingButton = kit::IconButton(dialog, "icons/ranking", {.at = offer.at})
-                                       .Bind("triggerRankingButton", theme, &Theme::triggerRankingButton).object;
-    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -330}, .size = {440, 104}}, {Hue::Green, "icons/play"})
+                                      .Bind("triggerRankingButton", theme, &Theme::triggerRankingButton)
+                                      .object;
+    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -330}, .size = {440, 104}},
+                    {Hue::Green, "icons/play"})
         .Bind("triggerHomeButton", theme, &Theme::triggerHomeButton);
 }
 
@@ -133,11 +141,13 @@ void AddSelectScreen(Object& canvas, Theme& theme, const ThemeDef& def) {
                                          line);
     theme.themeSelectCumulativeScoreText = kit::Pill(panel, "icons/star", {.at = {0, -38}, .size = {200, 64}});
 
-    theme.themeLeftScrollButton = kit::IconButton(screen, "icons/play", AtBottom(-250), Hue::Lilac)
-                       .Bind("triggerThemeScrollLeftButton", theme, &Theme::triggerThemeScrollLeftButton);
+    theme.themeLeftScrollButton =
+        kit::IconButton(screen, "icons/play", AtBottom(-250), Hue::Lilac)
+            .Bind("triggerThemeScrollLeftButton", theme, &Theme::triggerThemeScrollLeftButton);
     kit::Face(*theme.themeLeftScrollButton).Children().front()->scale.x = -1;
-    theme.themeRightScrollButton = kit::IconButton(screen, "icons/play", AtBottom(250), Hue::Lilac)
-        .Bind("triggerThemeScrollRightButton", theme, &Theme::triggerThemeScrollRightButton);
+    theme.themeRightScrollButton =
+        kit::IconButton(screen, "icons/play", AtBottom(250), Hue::Lilac)
+            .Bind("triggerThemeScrollRightButton", theme, &Theme::triggerThemeScrollRightButton);
     kit::TextButton(screen, Localize("Glimmerax_Apply"), AtBottom(0, {300, 97}), {Hue::Green, "icons/check", true})
         .Bind("triggerApplyThemeButton", theme, &Theme::triggerApplyThemeButton);
 }
@@ -160,14 +170,13 @@ Layout ThemeLayout(ThemeDef def) {
         Theme& theme = AddPlainTheme(root, def.scenery);
         AddUnlockRule(root, theme, def);
         Object& canvas = kit::Layer(root, "Screens", Theme::THEME_SELECTOR_BASE_DEPTH);
-theme.screens = canvas.Get<View>();
+        theme.screens = canvas.Get<View>();
         AddStartScreen(canvas, theme);
-AddTutorial(theme);
+        AddTutorial(theme);
         AddSelectScreen(canvas, theme, def);
         AddPauseScreen(canvas, theme);
         AddGameOverScreen(canvas, theme);
     };
 }
-
 
 } // namespace ballshot

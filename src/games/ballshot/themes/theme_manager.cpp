@@ -57,9 +57,9 @@ void ThemeManager::changeTheme(int index, bool directApply) {
     old.disableUI();
     old.bringThemeSelectorUp();
     next.prepareTheme();
-FadeAway(old, directApply);
-MakeCurrent(index);
-if (directApply) next.restoreStartScreen();
+    FadeAway(old, directApply);
+    MakeCurrent(index);
+    if (directApply) next.restoreStartScreen();
 }
 
 void ThemeManager::FadeAway(Theme& old, bool directApply) {

@@ -1,11 +1,11 @@
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "framework/framework.h"
 #include "framework/kit/kit.h"
 #include "games/ballshot/screen_layout.h"
+#include "games/ballshot/themes/theme_layout.h"
 #include "games/ballshot/themes/theme_manager.h"
 #include "games/ballshot/tool_scenes.h"
-#include "games/ballshot/themes/theme_layout.h"
-#include "engine/render/renderer.h"
-#include "engine/input/input.h"
 
 namespace ballshot {
 
@@ -23,14 +23,14 @@ public:
         manager.themeChanged.Connect(*this, [&logic](Theme& theme) { logic.UseTheme(theme); });
         logic.endedWithoutResult.Connect(*this, &ThemeSceneHost::OnLevelEnded);
         logic.levelCreated.Connect(*this, [this] { CheckUnlocks(); });
-logic.ballFired.Connect(*this, [&manager] { manager.currentTheme->tutorial->disableSelf(); });
-}
+        logic.ballFired.Connect(*this, [&manager] { manager.currentTheme->tutorial->disableSelf(); });
+    }
 
-void OnEnable() override {
-GetInput().keyPressed.Connect(*this, [this](Key key) {
-if (key == Key::Back) manager.currentTheme->triggerHardwareBackButton();
-});
-}
+    void OnEnable() override {
+        GetInput().keyPressed.Connect(*this, [this](Key key) {
+            if (key == Key::Back) manager.currentTheme->triggerHardwareBackButton();
+        });
+    }
 
 private:
     void CheckUnlocks() {
@@ -43,7 +43,7 @@ private:
         const bool revived = logic.iRemainMoves < 0;
         if (won) GLOBAL::iSelectLevel = (GLOBAL::iSelectLevel + 1) % DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Glimmerax];
         manager.currentTheme->setSnapshot(std::make_shared<Picture>(CaptureStage()));
-manager.currentTheme->setPostGameUI(
+        manager.currentTheme->setPostGameUI(
             {logic.iStarCnt - left, logic._shotScore, revived, logic._thisLevelBallSwapped, left}, !won && !revived);
     }
 

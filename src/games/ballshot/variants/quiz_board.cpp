@@ -74,7 +74,7 @@ Vec2 QuizBoard::ShotVelocity(Vec2 swipeVector, Vec3 worldSwipeVector) const {
 }
 
 Object& QuizBoard::AddArrow() {
-return SpawnHidden(arrowPrefab, *object, layer::arrow);
+    return SpawnHidden(arrowPrefab, *object, layer::arrow);
 }
 
 bool QuizBoard::HasOwnWorld() const {

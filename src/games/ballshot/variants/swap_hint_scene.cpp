@@ -21,13 +21,17 @@ Objects StarsLeft(Objects stars) {
 // A hint until the first shot; at the end the stars taken and another try.
 void AddMenus(Object& hud, Game::InGameLogicsPhysXThreeBalls& logic) {
     auto& menus = hud.Add<Game::UIMessenger>();
-    menus.preGameMenu = kit::Label(hud, Localize("Glimmerax_Hint_Pull"), {.at = {110, 90}, .size = {460, 70}, .anchor = anchor::bottom}, kit::Outlined(36, Rgb(0x3A2C8C))).object;
+    menus.preGameMenu =
+        kit::Label(hud, Localize("Glimmerax_Hint_Pull"), {.at = {110, 90}, .size = {460, 70}, .anchor = anchor::bottom},
+                   kit::Outlined(36, Rgb(0x3A2C8C)))
+            .object;
     menus.postGameMenu = hud.HiddenChild("Result", fillParent);
     kit::Dimmer(*menus.postGameMenu);
     Object& dialog = kit::Dialog(*menus.postGameMenu, {.title = Localize("Glimmerax_Result"), .size = {600, 420}});
     dialog.Add<kit::PopIn>();
     menus.scoreText = kit::Pill(dialog, "icons/star", {.at = {0, 50}, .size = {220, 84}}).object;
-    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -90}, .size = {440, 104}}, {kit::Hue::Green, "icons/retry_white"})
+    kit::TextButton(dialog, Localize("Glimmerax_NewGame"), {.at = {0, -90}, .size = {440, 104}},
+                    {kit::Hue::Green, "icons/retry_white"})
         .Bind("triggerHomeButton", menus, &Game::UIMessenger::triggerHomeButton);
 
     menus.onHomeButton.Connect(logic, [&logic] { logic.reset(); });
@@ -49,7 +53,7 @@ void LayOutSwapHintScene(Object& scene) {
 
     AddMenus(hud, logic);
 
-auto& hint = scene.Add<Game::SwapTutorialController>();
+    auto& hint = scene.Add<Game::SwapTutorialController>();
     hint.UiRoot = logic.UiRoot;
     hint.UiToNativeCamRatio = logic.UiToNativeCamRatio;
     hint.applyTheme(*logic._theme);

@@ -16,12 +16,13 @@ constexpr engine::Vec2 centre{0, 0};
 
 } // namespace
 
-Chip::Chip(Field& field, ChipKind chipType, int id) : chipType(chipType), id(id), movementID(field.session.GetMovementID()), field(field) {
+Chip::Chip(Field& field, ChipKind chipType, int id)
+    : chipType(chipType), id(id), movementID(field.session.GetMovementID()), field(field) {
     ++field.session.gravity;
 }
 
 Slot& Chip::GetSlot() const {
-return parentSlot->slot;
+    return parentSlot->slot;
 }
 
 void Chip::DestroyChip() {
@@ -51,7 +52,7 @@ void Chip::HideChip() {
 }
 
 std::unique_ptr<Chip> Chip::ParentRemove() {
-return std::move(parentSlot->chip);
+    return std::move(parentSlot->chip);
 }
 
 void Chip::CountAsCollected() {

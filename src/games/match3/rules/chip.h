@@ -26,9 +26,9 @@ public:
     virtual ~Chip() = default;
 
     const ChipKind chipType;
-    int id;         // Its colour, or noColour.
-    int movementID; // Tells chips apart; renewed when a shuffle moves the chip.
-    SlotForChip* parentSlot = nullptr; // While it is being destroyed, the holder that it has left.
+    int id;                             // Its colour, or noColour.
+    int movementID;                     // Tells chips apart; renewed when a shuffle moves the chip.
+    SlotForChip* parentSlot = nullptr;  // While it is being destroyed, the holder that it has left.
     engine::Vec2 offset{0, dropHeight}; // From its cell's centre.
     bool move = true;
     float velocity = 1;
@@ -39,14 +39,14 @@ public:
 
     Slot& GetSlot() const;
 
-// Begins its destruction, unless an obstacle in its cell takes the hit.
+    // Begins its destruction, unless an obstacle in its cell takes the hit.
     void DestroyChip();
     void FinishDestruction();
 
     // Removes it at once, as fire does. The chip no longer exists when this returns.
     void HideChip();
-// Its holder lets go of it, and the caller owns it.
-std::unique_ptr<Chip> ParentRemove();
+    // Its holder lets go of it, and the caller owns it.
+    std::unique_ptr<Chip> ParentRemove();
 
     // Coloured, at rest, and with no chip about to drop in beside it.
     bool IsMatcheble() const;

@@ -83,27 +83,27 @@ void Bomb::OnDestroyed() {
 }
 
 void GetNewSimpleChip(Slot& slot, int id) {
-slot.SetChip(std::make_unique<SimpleChip>(slot.field, id));
+    slot.SetChip(std::make_unique<SimpleChip>(slot.field, id));
 }
 
 void GetNewPrismChip(Slot& slot, int id, bool isUp) {
-slot.SetChip(std::make_unique<PrismChip>(slot.field, id, isUp));
+    slot.SetChip(std::make_unique<PrismChip>(slot.field, id, isUp));
 }
 
 void GetNewGlassBox(Slot& slot, int id) {
-slot.SetChip(std::make_unique<GlassBoxChip>(slot.field, id));
+    slot.SetChip(std::make_unique<GlassBoxChip>(slot.field, id));
 }
 
 void GetNewStone(Slot& slot) {
-slot.SetChip(std::make_unique<StoneChip>(slot.field));
+    slot.SetChip(std::make_unique<StoneChip>(slot.field));
 }
 
 void GetSugarChip(Slot& slot) {
-slot.SetChip(std::make_unique<SugarChip>(slot.field));
+    slot.SetChip(std::make_unique<SugarChip>(slot.field));
 }
 
 void GetNewSimpleBomb(Slot& slot) {
-slot.SetChip(std::make_unique<Bomb>(slot.field));
+    slot.SetChip(std::make_unique<Bomb>(slot.field));
 }
 
 } // namespace match3

@@ -83,9 +83,9 @@ bool Field::IsMatchPossible() const {
 void Field::SwapTwoItemNow(Slot& a, Slot& b) {
     if (&a == &b || !a.GetChip() || !b.GetChip() || a.block || b.block) return;
     std::unique_ptr<Chip> fromA = a.GetChip()->ParentRemove();
-a.SetChip(b.GetChip()->ParentRemove());
-b.SetChip(std::move(fromA));
-for (const Slot* slot : {&a, &b}) slot->GetChip()->movementID = session.GetMovementID();
+    a.SetChip(b.GetChip()->ParentRemove());
+    b.SetChip(std::move(fromA));
+    for (const Slot* slot : {&a, &b}) slot->GetChip()->movementID = session.GetMovementID();
 }
 
 int Field::JellyCount() const {

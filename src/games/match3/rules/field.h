@@ -39,10 +39,11 @@ public:
     Slot* GetSlot(Cell cell) const { return profile.InGrid(cell) ? slotAt[profile.IndexOf(cell)] : nullptr; }
 
     Slot* GetNearSlot(Cell cell, Side side) const { return GetSlot(Neighbour(cell, side)); }
-// Whether it is a missing cell that shows as water. The low corner of an even column is left bare, as it is under the odd columns.
-bool GetBlank(Cell cell) const { return profile.InGrid(cell) && !GetSlot(cell) && (cell.x % 2 == 1 || cell.y > 0); }
+    // Whether it is a missing cell that shows as water. The low corner of an even column is left bare, as it is under
+    // the odd columns.
+    bool GetBlank(Cell cell) const { return profile.InGrid(cell) && !GetSlot(cell) && (cell.x % 2 == 1 || cell.y > 0); }
 
-// Deals the pool's next colour.
+    // Deals the pool's next colour.
     int createChip();
 
     // What a chip of that colour is worth.
@@ -73,9 +74,9 @@ private:
     void FillColourPool();
     void GenerateSources(Slot& slot);
     void GenerateJelly(Slot& slot);
-void GenerateLight(Slot& slot);
-void GenerateBlocks(Slot& slot);
-void GenerateChips(Slot& slot);
+    void GenerateLight(Slot& slot);
+    void GenerateBlocks(Slot& slot);
+    void GenerateChips(Slot& slot);
 
     bool StepDestructions();
     bool StepFalls();

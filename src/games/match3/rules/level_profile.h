@@ -110,18 +110,17 @@ struct LevelProfile {
     Cell CellAt(int index) const { return {index % maxSize, height - 1 - index / maxSize}; }
 
     bool InGrid(Cell cell) const { return cell.x >= 0 && cell.x < width && cell.y >= 0 && cell.y < height; }
-    
-// What the layers hold for a cell. Only GetSlot may be asked about one outside the grid.
-bool GetSlot(Cell cell) const { return InGrid(cell) && slot[IndexOf(cell)]; }
-bool GetGenerator(Cell cell) const { return generator[IndexOf(cell)]; }
-int GetTeleport(Cell cell) const { return teleport[IndexOf(cell)]; }
-bool GetSugarDrop(Cell cell) const { return sugarDrop[IndexOf(cell)]; }
-int GetChip(Cell cell) const { return chip[IndexOf(cell)]; }
-int GetJelly(Cell cell) const { return jelly[IndexOf(cell)]; }
-int GetLight(Cell cell) const { return light[IndexOf(cell)]; }
-int GetBlock(Cell cell) const { return block[IndexOf(cell)]; }
-int GetChipCount(int colour) const { return countOfEachChipCount[colour]; }
 
+    // What the layers hold for a cell. Only GetSlot may be asked about one outside the grid.
+    bool GetSlot(Cell cell) const { return InGrid(cell) && slot[IndexOf(cell)]; }
+    bool GetGenerator(Cell cell) const { return generator[IndexOf(cell)]; }
+    int GetTeleport(Cell cell) const { return teleport[IndexOf(cell)]; }
+    bool GetSugarDrop(Cell cell) const { return sugarDrop[IndexOf(cell)]; }
+    int GetChip(Cell cell) const { return chip[IndexOf(cell)]; }
+    int GetJelly(Cell cell) const { return jelly[IndexOf(cell)]; }
+    int GetLight(Cell cell) const { return light[IndexOf(cell)]; }
+    int GetBlock(Cell cell) const { return block[IndexOf(cell)]; }
+    int GetChipCount(int colour) const { return countOfEachChipCount[colour]; }
 
     // Teleport ids count from 1 at the top left.
     Cell ConvertIDtoPosition(int teleportID) const {

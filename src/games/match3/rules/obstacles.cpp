@@ -24,8 +24,8 @@ void BlockInterface::BlockCrush() {
     if (--level == 0) {
         stepsToGo = Steps(0.25f);
         OnBroken();
- SlotGravity::Reshading(slot.field);
-}
+        SlotGravity::Reshading(slot.field);
+    }
     slot.field.Report({BoardEvent::Kind::ObstacleHit, slot.cell});
 }
 
@@ -49,7 +49,7 @@ void Weed::Grow(Field& field) {
     Slot& caught = *field.rng.Pick(candidates);
     if (caught.GetChip()) caught.GetChip()->HideChip();
     caught.block = std::make_unique<Weed>(caught);
-SlotGravity::Reshading(field);
+    SlotGravity::Reshading(field);
     field.Report({BoardEvent::Kind::FireGrew, caught.cell});
 }
 

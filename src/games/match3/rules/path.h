@@ -21,8 +21,8 @@ public:
     Change DragOnto(Slot& slot);
 
     bool isTriangleCheck() const { return checkTriang.has_value(); }
-bool isTriangle() const { return triangle.has_value(); }
-int Colour() const { return pressedSlot.front()->Colour(); }
+    bool isTriangle() const { return triangle.has_value(); }
+    int Colour() const { return pressedSlot.front()->Colour(); }
 
     // Whether releasing now would crush this cell at once: it is on the path, or has the triangle's colour.
     bool Selects(const Slot& slot) const;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int quietStepsBeforeTurnEnd = Steps(0.05f);
 
-
 } // namespace
 
 void Session::Reset(const LevelProfile& level, std::uint64_t seed) {
@@ -134,8 +133,8 @@ void Session::Step() {
 
 // The turn-end check starts once the board has stood still for a moment.
 void Session::isEndPlay(bool busy) {
-turn.quietSteps = busy ? 0 : turn.quietSteps + 1;
-if (turn.quietSteps == quietStepsBeforeTurnEnd) OnSettled();
+    turn.quietSteps = busy ? 0 : turn.quietSteps + 1;
+    if (turn.quietSteps == quietStepsBeforeTurnEnd) OnSettled();
 }
 
 bool Session::StepInnerCrush() {

@@ -23,7 +23,7 @@ public:
 
     static constexpr float innerCrushSeconds = 1; // From the release of a triangle.
 
-Session() = default;
+    Session() = default;
     Session(const Session&) = delete;
 
     std::unique_ptr<Field> field;
@@ -42,8 +42,8 @@ Session() = default;
     // The last turn is over, and the level is not.
     bool IsPlayersTurn() const { return field && outcome == Outcome::Playing && turn.phase == Phase::Idle; }
     // The cells inside the last triangle, from its release until they are crushed.
-const std::vector<Slot*>& DoomedSlots() const { return turn.TriangleInSlot; }
-int UsedMoves() const { return field ? field->profile.moveCount - movesCount : 0; }
+    const std::vector<Slot*>& DoomedSlots() const { return turn.TriangleInSlot; }
+    int UsedMoves() const { return field ? field->profile.moveCount - movesCount : 0; }
 
     // These four act only on the player's turn. Press begins `path`; Release plays it, and returns whether it was long
     // enough to take a move.
@@ -83,9 +83,9 @@ private:
     void OrderSugarIfDue();
     void StepShuffle();
     void isEndPlay(bool busy);
-void OnSettled();
+    void OnSettled();
     void Judge();
-void ShowLosePopup() { outcome = Outcome::Stuck; }
+    void ShowLosePopup() { outcome = Outcome::Stuck; }
     void CheckGoals();
     bool GoalsAreMet() const;
 

@@ -29,7 +29,7 @@ struct SessionCounters {
 
     void setScore(int value) { score += value; }
     void Reset2() { matching = gravity = 0; }
-void EventCounter() { ++eventCount; }
+    void EventCounter() { ++eventCount; }
     int GetMovementID() { return ++lastMovementId; }
 
     // A crush holds the board still, unless chips are falling already.

@@ -17,9 +17,8 @@ int SideOfLine(Cell from, Cell to, Cell cell) {
 
 bool Triangle::Encloses(Cell cell) const {
     const auto [a, b, c] = TriangleSlot;
-const auto [lowest, highest] =
-        std::minmax({SideOfLine(a, b, cell), SideOfLine(b, c, cell),
-                     SideOfLine(c, a, cell)});
+    const auto [lowest, highest] =
+        std::minmax({SideOfLine(a, b, cell), SideOfLine(b, c, cell), SideOfLine(c, a, cell)});
     return lowest > 0 || highest < 0;
 }
 

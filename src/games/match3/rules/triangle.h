@@ -11,7 +11,7 @@ namespace match3 {
 // A closed loop of cells with exactly three corners.
 struct Triangle {
     std::array<Cell, 3> TriangleSlot; // Its corners.
-    int side = 1; // Steps along one edge: a third of the loop's cells.
+    int side = 1;                     // Steps along one edge: a third of the loop's cells.
 
     // Cells on the edges are not enclosed.
     bool Encloses(Cell cell) const;

@@ -53,13 +53,13 @@ void FieldCamera::Awake() {
 }
 
 void ContentAssistant::OnEnable() {
-content.clear();
-for (const Item& entry : cItems) content[entry.name] = entry.item;
+    content.clear();
+    for (const Item& entry : cItems) content[entry.name] = entry.item;
 }
 
 engine::Object* ContentAssistant::GetItem(const std::string& name, engine::Vec3 position) const {
     const auto entry = content.find(name);
-if (entry == content.end()) return nullptr;
+    if (entry == content.end()) return nullptr;
     engine::Object& item = engine::Build(engine::World::Current().GetScenes().Active(), name, entry->second);
     item.position = position;
     return &item;

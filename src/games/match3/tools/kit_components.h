@@ -86,10 +86,10 @@ public:
     engine::Object* GetItem(const std::string& name, engine::Vec3 position = {}) const;
 
     void Awake() override { main = this; }
-void OnEnable() override;
+    void OnEnable() override;
 
 private:
-std::map<std::string, engine::Layout> content;
+    std::map<std::string, engine::Layout> content;
 };
 
 } // namespace match3
@@ -103,7 +103,7 @@ public:
     engine::Ref<engine::Object> _gBtnDown;
 
     void OnPress(bool pressed);
-void TouchBtn() {}
+    void TouchBtn() {}
 
     void Awake() override { OnPress(false); }
 };

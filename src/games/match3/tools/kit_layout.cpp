@@ -39,7 +39,8 @@ void BindPage(Button& button, UIServer& server, const std::string& page) {
 }
 
 void AddBackButton(Object& parent, UIServer& server, Vec2 at) {
-    IconButton(parent, "icons/close", {.at = at}, Hue::Coral).Bind("ShowPreviousPage", server, &UIServer::ShowPreviousPage);
+    IconButton(parent, "icons/close", {.at = at}, Hue::Coral)
+        .Bind("ShowPreviousPage", server, &UIServer::ShowPreviousPage);
 }
 
 void AddHowToPlay(Object& dialog) {
@@ -74,8 +75,8 @@ void AddExitButton(Object& dialog, UIServer& server) {
     look._gBtnDown = Well(object, fillParent);
     Icon(object, "icons/home", {.at = {0, 3}, .size = {54, 54}});
     auto& button = object.Add<Button>();
-BindPage(button, server, "Title");
-button.pressChanged.Connect(look, &QZ::UI::Btn::scExitBtn::OnPress);
+    BindPage(button, server, "Title");
+    button.pressChanged.Connect(look, &QZ::UI::Btn::scExitBtn::OnPress);
 }
 
 // The level and the start button are each good for one click, until the next level is chosen.
@@ -118,7 +119,7 @@ void AddBrief(UIServer& server) {
     AddReading<TargetScoreCounter>(dialog, "Target score", {0, 40}, 480, bodyText);
     AddReading<BestScoreCounter>(dialog, "Best score", {0, -20}, 480, bodyText);
     AddScoreBar(dialog);
-AddBackButton(dialog, server, {290, 290});
+    AddBackButton(dialog, server, {290, 290});
 
     Button& play = TextButton(dialog, "Play", {.at = {0, -220}, .size = {380, 110}});
     auto& start = play.object->Add<StarLevelButton>();
@@ -152,11 +153,15 @@ void BuildKitScene(Object& scene) {
     scene.Add<scTutorial>();
 
     auto& server = scene.Child("Pages").Add<UIServer>();
-    server.pages = {{"Title", {"Title"}}, {"Pieces", {"Pieces"}}, {"Map", {"Map"}}, {"Brief", {"Brief"}}, {"Play", {"Game", "Counters"}}};
+    server.pages = {{"Title", {"Title"}},
+                    {"Pieces", {"Pieces"}},
+                    {"Map", {"Map"}},
+                    {"Brief", {"Brief"}},
+                    {"Play", {"Game", "Counters"}}};
     server.defaultPage = "Title";
     AddTitle(server);
     AddPieces(server);
-AddMap(server);
+    AddMap(server);
     AddBrief(server);
     AddGame(server);
     AddCounters(server);

@@ -18,7 +18,7 @@ public:
 class QVLevelEditor : public engine::Component {
 public:
     static constexpr std::string_view LOAD_PATH = match3::levelFolder;
-static inline engine::Ref<QVLevelEditor> Inst;
+    static inline engine::Ref<QVLevelEditor> Inst;
 
     int Level = 1;
     bool hammerTest = false;

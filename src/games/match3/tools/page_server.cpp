@@ -9,7 +9,7 @@ namespace match3 {
 void UIServer::Start() {
     for (games::CPanel* panel : object->GetAllInChildren<games::CPanel>(true)) dPanels[panel->object->name] = panel;
     for (const Page& page : pages) dPages[page.name] = {page.panels.begin(), page.panels.end()};
-ShowPage(defaultPage);
+    ShowPage(defaultPage);
 }
 
 void UIServer::ShowPage(std::string page) {

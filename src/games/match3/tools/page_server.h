@@ -15,9 +15,9 @@ public:
     static inline engine::Ref<UIServer> main;
 
     struct Page {
-std::string name;
-std::vector<std::string> panels; // One listed as "?Name" is left as it is.
-};
+        std::string name;
+        std::vector<std::string> panels; // One listed as "?Name" is left as it is.
+    };
 
     std::vector<Page> pages;
     std::string defaultPage;
@@ -36,7 +36,7 @@ std::vector<std::string> panels; // One listed as "?Name" is left as it is.
 
 private:
     std::map<std::string, engine::Ref<games::CPanel>> dPanels;
-std::map<std::string, std::set<std::string>> dPages;
+    std::map<std::string, std::set<std::string>> dPages;
 };
 
 // Game time runs while at least one of these is enabled, and stops when the last is disabled.

@@ -40,14 +40,14 @@ void BuildPieceGallery(Object& root, int viewDepth) {
     camera.artPixelsPerUnit = 1334 / 4.f;
     root.Add<FieldCamera>();
     root.Add<ContentAssistant>().cItems = {
-        Piece("Red", "match3/block_red", "Chips"),          Piece("Green", "match3/block_green", "Chips"),
-        Piece("Blue", "match3/block_blue", "Chips"),        Piece("Yellow", "match3/block_yellow", "Chips"),
-        Piece("Violet", "match3/block_violet", "Chips"),    Piece("Prism", "match3/prism", "Chips"),
-        Piece("Glass box", "match3/glass_box", "Chips"),    Piece("Stone", "match3/rolling_stone", "Chips"),
-        Piece("Sugar", "match3/block_bringDown", "Chips"),  Piece("Bomb", "match3/bomb", "Chips"),
-        Piece("Block", "match3/stone_3", "Obstacles"),      Piece("Fire", "match3/fire", "Obstacles"),
-        Piece("Fence", "match3/fence", "Obstacles"),        Piece("Chamber", "match3/chamber", "Obstacles"),
-        Piece("Jelly", "match3/jelly_1", "Tiles"),          Piece("Light", "match3/light", "Tiles"),
+        Piece("Red", "match3/block_red", "Chips"),         Piece("Green", "match3/block_green", "Chips"),
+        Piece("Blue", "match3/block_blue", "Chips"),       Piece("Yellow", "match3/block_yellow", "Chips"),
+        Piece("Violet", "match3/block_violet", "Chips"),   Piece("Prism", "match3/prism", "Chips"),
+        Piece("Glass box", "match3/glass_box", "Chips"),   Piece("Stone", "match3/rolling_stone", "Chips"),
+        Piece("Sugar", "match3/block_bringDown", "Chips"), Piece("Bomb", "match3/bomb", "Chips"),
+        Piece("Block", "match3/stone_3", "Obstacles"),     Piece("Fire", "match3/fire", "Obstacles"),
+        Piece("Fence", "match3/fence", "Obstacles"),       Piece("Chamber", "match3/chamber", "Obstacles"),
+        Piece("Jelly", "match3/jelly_1", "Tiles"),         Piece("Light", "match3/light", "Tiles"),
     };
     root.Add<Shelves>();
 }

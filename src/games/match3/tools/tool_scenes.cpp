@@ -29,7 +29,7 @@ void ShowControls(QVLevelEditor& editor) {
     ImGui::InputInt("Level", &editor.Level);
     editor.Level = std::clamp(editor.Level, 1, DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Quorzel]);
     ImGui::TextUnformatted(fmt::format("From assets/{}", QVLevelEditor::LOAD_PATH).c_str());
-ImGui::Checkbox("The hammer crushes whole cells", &editor.hammerTest);
+    ImGui::Checkbox("The hammer crushes whole cells", &editor.hammerTest);
     if (engine::Panel::NamedButton("Play this level", "LoadLevel")) editor.LoadLevel();
 }
 

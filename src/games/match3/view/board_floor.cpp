@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/tween/animator.h"
-#include "games/match3/view/pieces.h"
 #include "games/match3/view/blank.h"
+#include "games/match3/view/pieces.h"
 
 namespace match3 {
 namespace {
@@ -39,7 +39,7 @@ engine::Color PairTint(int index) {
 
 void AddRing(Object& layer, const Portal& portal, float turnPerLoop) {
     engine::Sprite& ring = AddPiece(layer, "match3/portal", portal.LivingSlot.position);
-ring.color = PairTint(portal.Index);
+    ring.color = PairTint(portal.Index);
     engine::AddLoop(*ring.object, 6, [turnPerLoop](Object& object, float t) { object.rotation.z = turnPerLoop * t; });
 }
 

@@ -98,8 +98,9 @@ ChipView& BoardView::ViewOf(const Chip& chip) {
 // A shuffle gives the chips that it swaps new ids, while they are all in one heap.
 void BoardView::DropSwappedChips() {
     std::erase_if(chips, [&](const auto& entry) {
-        const bool current = std::ranges::any_of(
-            session.field->slots, [&](const Slot& slot) { return slot.GetChip() && slot.GetChip()->movementID == entry.first; });
+        const bool current = std::ranges::any_of(session.field->slots, [&](const Slot& slot) {
+            return slot.GetChip() && slot.GetChip()->movementID == entry.first;
+        });
         if (!current) entry.second->object->Destroy();
         return !current;
     });

@@ -36,7 +36,7 @@ private:
     SlotView& ViewOf(const Slot& slot) { return slots[&slot - session.field->slots.data()]; }
     void ShowChips();
     void DropSwappedChips();
-void MarkDoomedSlots();
+    void MarkDoomedSlots();
     void Shake(float strength);
 
     // In board_view_events.cpp.
@@ -55,7 +55,7 @@ void MarkDoomedSlots();
     engine::Ref<engine::Object> effectLayer;
     engine::Ref<PathView> pathView;
     float gathered = 0;
-bool doomMarked = false;
+    bool doomMarked = false;
 };
 
 } // namespace match3

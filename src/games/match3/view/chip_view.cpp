@@ -13,7 +13,6 @@ namespace {
 using engine::Ease;
 using engine::Object;
 
-
 constexpr float rollDegreesPerUnit = 360 / (2 * slotoffsety);
 
 std::string PieceName(const Chip& chip) {

@@ -11,12 +11,12 @@ class ChipView : public engine::Component {
 public:
     using Clip = ChipAnimationEvent::Clip;
 
-void Build(const Chip& chip);
+    void Build(const Chip& chip);
 
     // Shows the chip's present colour or stage.
     void Dress(const Chip& chip);
     // Switches between the plain look and that of a chip that the path selects.
-void changeAlpha(const Chip& chip, bool selected);
+    void changeAlpha(const Chip& chip, bool selected);
     void MoveTo(engine::Vec2 position);
 
     void Land();

@@ -1,7 +1,7 @@
 #include "games/match3/view/effects.h"
 
-#include "games/match3/view/pieces.h"
 #include "games/match3/view/particle_effect.h"
+#include "games/match3/view/pieces.h"
 
 namespace match3::effects {
 namespace {
@@ -74,7 +74,6 @@ void Sparkle(Object& layer, Vec2 at) {
 }
 
 void Ring(Object& layer, Vec2 at, Color tint, float radius) {
-    
     engine::Sprite& ring = AddPiece(layer, "match3/ring", at);
     ring.color = tint;
     ring.object->SetScale(0.4f);

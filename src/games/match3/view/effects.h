@@ -24,11 +24,10 @@ void Explosion(Object& layer, Vec2 at);
 void Beam(Object& layer, Vec2 from, Vec2 to);
 void HammerBlow(Object& layer, Vec2 at);
 
-
 struct Flight {
-float seconds;
-engine::Ease ease = engine::Ease::InSine;
-bool thrown = true; // It dips away from the goal first. Otherwise it goes straight, and may overshoot.
+    float seconds;
+    engine::Ease ease = engine::Ease::InSine;
+    bool thrown = true; // It dips away from the goal first. Otherwise it goes straight, and may overshoot.
 };
 
 // A copy of a piece that swoops to its goal's icon, which bobs as it arrives.
