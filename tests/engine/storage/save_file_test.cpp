@@ -86,10 +86,14 @@ TEST_F(SaveFileTest, AKillLosesNoEndedFrameAndLeavesNoHalfOne) {
             }
         }
         close(channel[1]);
-        usleep(rng.Range(0, 1000 + round * 2000)); // The first rounds fall into the creation of the file.
+        // The first rounds fall into the creation of the file; the others into play, however slow the machine is.
+        int ended = before;
+        if (round >= 10) {
+            ASSERT_GT(read(channel[0], &ended, sizeof ended), 0);
+        }
+        usleep(rng.Range(0, 1000 + round * 1000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        int ended = before;
         while (read(channel[0], &ended, sizeof ended) > 0) continue;
         close(channel[0]);
 
