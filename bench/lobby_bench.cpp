@@ -1,11 +1,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <thread>
 
+#include "app/app.h"
 #include "drive/furnished_house.h"
+#include "drive/graphics.h"
 #include "drive/mansion.h"
 #include "drive/screen_reading.h"
 #include "engine/input/input.h"
+#include "engine/render/view.h"
+#include "housing/art/room_picture.h"
+#include "housing/rooms/room.h"
+#include "housing/rooms/room_slot.h"
+#include "housing/world/housing_manager.h"
 
 namespace {
 
@@ -64,5 +72,65 @@ void Touch(benchmark::State& state, const char* button, float travel) {
 BENCHMARK_CAPTURE(Touch, scroll_a_page, "TouchEditRoom:0", -300)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Touch, zoom_in, "TouchEditRoom:0", 0)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Touch, open_the_collection, "TouchShop", 0)->Iterations(60)->Unit(benchmark::kMillisecond);
+
+// The few pixels on screen round a stage point.
+engine::Picture Glimpse(const Driver& driver, engine::Vec2 point) {
+    constexpr int side = 8;
+    const glm::ivec2 corner = glm::ivec2(driver.Fit().ToPointer(point)) - side / 2;
+    return drive::SharedRenderer().Read().Cropped(corner.x, corner.y, side, side);
+}
+
+int Difference(const engine::Picture& a, const engine::Picture& b) {
+    int sum = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(a.rgba[i] - b.rgba[i]);
+    return sum;
+}
+
+// At the game's own pace: the milliseconds from a touch on another variant's card until that piece of the zoomed
+// room has gone nine tenths of the way to its new look.
+double TryVariant(Driver& driver, int piece) {
+    using Clock = std::chrono::steady_clock;
+    const auto drawAll = [&] { drive::SharedRenderer().DrawCompletely(driver.App().world.Root(), driver.Fit()); };
+    drive::OpenChooser(driver, piece);
+    driver.Wait(0.5f);
+    drawAll();
+    const housing::RoomPicture& room = *Common::NewLobby::scHousingMgr::Inst->SelectedSlot().room->picture;
+    const engine::Vec2 point = engine::StagePoint(*room.object, {room.TapPoint(piece), 0});
+    const engine::Picture before = Glimpse(driver, point);
+
+    std::vector<std::pair<double, engine::Picture>> frames;
+    const auto start = Clock::now();
+    driver.Press(room.Shown()[piece] == housing::variantC ? "TouchEquipBtn:1" : "TouchEquipBtn:2");
+    for (int frame = 1; frame <= 40; ++frame) {
+        driver.DrawFrame();
+        frames.emplace_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                            Glimpse(driver, point));
+        std::this_thread::sleep_until(start + frame * std::chrono::microseconds(16667));
+    }
+    drawAll();
+    const engine::Picture after = Glimpse(driver, point);
+    for (const auto& [milliseconds, glimpse] : frames) {
+        if (10 * Difference(glimpse, before) >= 9 * Difference(after, before)) return milliseconds;
+    }
+    return frames.back().first;
+}
+
+// The largest piece of every room, never drawn before.
+void TryAnotherVariant(benchmark::State& state) {
+    Driver driver(Owner());
+    MoveIn(driver);
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        drive::EnterRoom(driver, milliseconds.size());
+        milliseconds.push_back(TryVariant(driver, housing::ShowpieceOf(housing::SelectedTheme())));
+        driver.Press("TouchConfirm");
+        drive::SettleLobby(driver);
+        drive::LeaveRoom(driver);
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["shown_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["slowest_ms"] = milliseconds.back();
+}
+BENCHMARK(TryAnotherVariant)->Iterations(DEFINE::MAX_THEME)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -137,6 +137,7 @@ TEST_F(Pages, TheWholeMansionCanBeBoughtByTouch) {
 #else
     constexpr int rooms = DEFINE::MAX_THEME;
 #endif
+    const int errorsBefore = engine::LoggedErrorCount();
     SetBalances(1'000'000, 10'000);
     for (int slot = 0; slot < rooms; ++slot) {
         slot == 0 ? EnterRoom(driver, slot) : void(BuyRoom(driver, slot));
@@ -148,6 +149,7 @@ TEST_F(Pages, TheWholeMansionCanBeBoughtByTouch) {
     EXPECT_EQ(GLOBAL::iHaveFurnitureCnt, rooms * piecesPerRoom);
     EXPECT_EQ(GLOBAL::iHaveAnimalCnt, rooms);
     EXPECT_EQ(GLOBAL::iNewStar, rooms * 37);
+    EXPECT_EQ(engine::LoggedErrorCount(), errorsBefore);
 }
 
 TEST_F(Pages, TimePassesWithEachStartAndEachChangeOfBigPage) {

@@ -49,9 +49,9 @@ void Overlay(Picture& under, const Picture& over, glm::ivec2 corner) {
     }
 }
 
-Picture RenderStill(const StillScene& scene) {
+Picture RenderStill(const StillScene& scene, float detail) {
     const auto& [model, def] = scene;
-    const Mesh mesh = BuildMesh(model, def.camera.pixelsPerUnit, def.time);
+    const Mesh mesh = BuildMesh(model, def.camera.pixelsPerUnit * detail, def.time);
     const Lighting lighting(def.time, def.camera, model.lamps);
     const Darkening darkening(mesh);
     ModelCamera sun = lighting.Sun();

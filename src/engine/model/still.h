@@ -19,7 +19,8 @@ struct StillScene {
 };
 
 // Draws with soft shadows, baked darkening, lamps and their halos. Pure, so any thread may call it.
-Picture RenderStill(const StillScene& scene);
+// A `detail` below 1 makes curves coarser, for a picture that is needed quickly.
+Picture RenderStill(const StillScene& scene, float detail = 1);
 
 // For a square picture that the model fills, seen from a direction.
 ModelCamera PortraitCamera(const Model& model, float yaw, float pitch, int size);

@@ -7,8 +7,10 @@ namespace engine {
 namespace {
 
 constexpr std::size_t keptTextureBytes = 16 << 20;
-constexpr float fadePerDraw = 1 / 8.f; // By draws rather than by time, which stands still while a photo waits.
+constexpr float fadePerDraw = 1 / 8.f;      // By draws rather than by time, which stands still while a photo waits.
+constexpr float patchFadePerDraw = 1 / 3.f; // A patch answers a touch.
 constexpr float mostPixels = 1800;
+constexpr float patchDetail = .25f;
 constexpr int drawsToRest = 4;
 
 auto& pictures = Static(Commissions<Picture, Texture>(keptTextureBytes));
@@ -25,7 +27,7 @@ Picture RenderPatch(StillScene scene, const Rect& part) {
     camera.centre = whole.min + Vec2(low + high) / (2 * camera.pixelsPerUnit);
     camera.size = high - low;
     scene.def.samples = 2;
-    Overlay(picture, RenderStill(scene), {low.x, picture.height - high.y});
+    Overlay(picture, RenderStill(scene, patchDetail), {low.x, picture.height - high.y});
     return picture;
 }
 
@@ -74,7 +76,8 @@ void LazyStill::Draw(Painter& painter, const Rect& rect) {
     if (!wanted->IsPending()) patch = nullptr;
     if (patch) Show(pictures.Collect(patch), false);
 
-    for (Layer& layer : layers) layer.opacity = glm::min(1.f, layer.opacity + fadePerDraw);
+    for (Layer& layer : layers)
+        layer.opacity = glm::min(1.f, layer.opacity + (layer.whole ? fadePerDraw : patchFadePerDraw));
     const auto cover = std::find_if(layers.rbegin(), layers.rend(),
                                     [](const Layer& layer) { return layer.whole && layer.opacity == 1; });
     if (cover != layers.rend()) layers.erase(layers.begin(), cover.base() - 1);

@@ -30,7 +30,6 @@ std::string RoomFileOf(int theme) {
     for (const std::string& path : engine::ListAssets("rooms")) {
         if (path.starts_with(prefix)) return path;
     }
-    if (theme != 1) return RoomFileOf(1); // Until every room has been drawn.
     throw engine::DataError(prefix + "*.txt", "the file is missing");
 }
 

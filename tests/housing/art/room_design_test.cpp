@@ -94,11 +94,11 @@ TEST_P(ShippedRoom, HasItsNamesThumbnailsAndMotions) {
             EXPECT_TRUE(FindThumbnail(fmt::format("{}{}_{:02}", DEFINE::THUMBNAIL_PATH[theme], "ABC"[variant], slot)));
         }
     }
-    std::set<std::string> names;
+    std::set<std::pair<std::size_t, std::string>> names; // With their language.
     for (const std::string& key : keys) {
-        if (!texts.contains(key) && theme != 1 && RoomFileOf(theme) == RoomFileOf(1)) continue; // Not drawn yet.
         ASSERT_TRUE(texts.contains(key)) << key;
-        EXPECT_TRUE(names.insert(texts.at(key)[0]).second) << key << " repeats a name";
+        for (std::size_t language = 0; language < texts.at(key).size(); ++language)
+            EXPECT_TRUE(names.emplace(language, texts.at(key)[language]).second) << key << " repeats a name";
     }
     for (const std::string& path :
          {DEFINE::THUMBNAIL_PATH[theme] + "A", DEFINE::COLLECTION_THEME_PATH[theme],

@@ -56,7 +56,10 @@ Model DressedAnimal(const AnimalDesign& animal, int accessory, const engine::Mod
         std::erase_if(figure.shapes, [&](const engine::Shape& shape) { return Follows(figure, shape.joint, "crest"); });
     const int head = figure.FindJoint("head");
     const Mat4 frame = figure.joints[head].frame;
-    figure.Add(AccessoryModel(accessory, kit), worn.onHead ? frame : engine::Moved(frame[3]), worn.onHead ? head : -1);
+    // A bird is much stouter at the neck.
+    const float girth = figure.FindJoint("wing") >= 0 ? 1.27f : 1;
+    const Mat4 neck = engine::Moved(frame[3]) * engine::Scaled({girth, 1, girth});
+    figure.Add(AccessoryModel(accessory, kit), worn.onHead ? frame : neck, worn.onHead ? head : -1);
     return figure;
 }
 
