@@ -18,6 +18,8 @@ constexpr std::chrono::nanoseconds stepLength(1'000'000'000 / 60);
 constexpr int mostStepsAtOnce = 12;
 // A step that is nearly due runs now, or the jitter of a 60 Hz display would show as skipped and doubled frames.
 constexpr std::chrono::milliseconds earliness(3);
+// Left alone this long, nothing moves but the idle animations, and every other picture of those is enough.
+constexpr std::chrono::seconds restAfter(6);
 constexpr int mouseFinger = 0;
 
 const std::map<SDL_Keycode, Key> keys = {
@@ -32,6 +34,7 @@ const std::map<SDL_Keycode, Key> keys = {
 
 MainLoop::MainLoop(Window& window, World& world) : window(window), world(world) {
     StageFit(window.Pixels()).Apply();
+    lastTouch = Clock::now() - restAfter / 2; // The title and the first pictures need less than a long shot does.
 }
 
 void MainLoop::Run() {
@@ -44,7 +47,9 @@ void MainLoop::Run() {
         if (minimised) continue;
         RunDueSteps();
         Draw();
-        std::this_thread::sleep_until(nextStep - earliness);
+        if (world.GetInput().FirstFinger()) lastTouch = Clock::now();
+        const bool resting = Clock::now() - lastTouch > restAfter;
+        std::this_thread::sleep_until(nextStep - earliness + (resting ? 1 : 0) * stepLength);
     }
     world.NotifyQuit();
     SetStageCapture({});
@@ -73,6 +78,7 @@ void MainLoop::Handle(const SDL_Event& event) {
         case SDL_TEXTINPUT: world.GetInput().QueueText(event.text.text); break;
         case SDL_MOUSEWHEEL: world.GetInput().QueueWheel(event.wheel.preciseY); break;
         case SDL_KEYDOWN:
+            lastTouch = Clock::now();
             if (const auto key = keys.find(event.key.keysym.sym); key != keys.end()) {
                 if (!event.key.repeat || key->second != Key::Back) world.GetInput().QueueKey(key->second);
             }
@@ -96,6 +102,7 @@ void MainLoop::HandleWindow(const SDL_Event& event) {
 
 void MainLoop::HandlePointer(const SDL_Event& event) {
     Input& input = world.GetInput();
+    if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP) lastTouch = Clock::now();
     const auto fromShare = [this](Vec2 share) {
         return StageFit(window.Pixels()).FromPointer(share * window.Pixels());
     };

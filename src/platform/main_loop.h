@@ -35,6 +35,7 @@ private:
     engine::World& world;
     engine::Renderer renderer;
     Clock::time_point nextStep = Clock::now();
+    Clock::time_point lastTouch;
     bool minimised = false;
     bool exposed = true;
 };

@@ -35,6 +35,8 @@ bool HasDisplay() {
 Window::Window(Kind kind, const std::string& title, std::optional<Vec2> size) {
     // Software drawing frees and takes back megabytes every frame; returning them to the system costs page faults.
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    // With a heap each, the workers would each keep the memory of the largest room that they ever rendered.
+    mallopt(M_ARENA_MAX, 1);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
