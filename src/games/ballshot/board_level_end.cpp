@@ -53,9 +53,9 @@ Routine Logic::ClearRoutine() {
     Routine constellation = DrawConstellation();
     co_await constellation;
     PopupMgr::Inst->HidePopup();
-    ShowAbovePopups(false);
     games::CountPlay();
     co_await Seconds(diamondLineSustainDuration);
+    ShowAbovePopups(false); // The banner's dimming has faded by now.
     scGlobal::bGameEnd = false;
     games::ShowEndSlide(Outcome::Cleared);
 }

@@ -10,6 +10,7 @@ void FieldAssistant::CreateField() {
     RemoveField();
     SessionAssistant& session = *SessionAssistant::main;
     session.Reset(*LevelProfile::main, session.seed);
+    session.ResetClearEff();
 
     board = slotFolder->Child("Slots").Add<BoardView>(
         session, [this](FieldTarget kind, int colour) { return goals->IconOf(kind, colour); });

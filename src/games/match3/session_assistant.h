@@ -29,6 +29,7 @@ public:
     // Ends whatever the last level still had running.
     void StopSession();
     void DisableClearEffect() { gClearEff->SetActive(false); }
+    void ResetClearEff() { DisableClearEffect(); }
     void StartSession() const { ReportStart(); }
     using LevelController::ShowLoadError;
 

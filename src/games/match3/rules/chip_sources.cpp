@@ -77,7 +77,11 @@ bool PortalIn::Update() {
 void PortalIn::TeleportBlock() {
     if (++stepsUnderway < PortalOut::INTERVAL) return;
     stepsUnderway = 0;
-    Carry(LivingSlot, portalOut.LivingSlot, {0, 0});
+    portalOut.CoTransportChip(LivingSlot);
+}
+
+void PortalOut::CoTransportChip(Slot& entry) const {
+    Carry(entry, LivingSlot, {0, 0});
 }
 
 } // namespace match3

@@ -59,6 +59,8 @@ struct PortalOut : Portal {
     static constexpr int INTERVAL = Steps(0.1f);
 
     bool CanAcceptBlock() const { return LivingSlot.IsFree(); }
+    // Ends a transfer: the entry's chip appears in this cell.
+    void CoTransportChip(Slot& entry) const;
 };
 
 // Swallows the chip in its cell whenever the exit is free.

@@ -42,6 +42,7 @@ public:
     // Whether it is a missing cell that shows as water. The low corner of an even column is left bare, as it is under
     // the odd columns.
     bool GetBlank(Cell cell) const { return profile.InGrid(cell) && !GetSlot(cell) && (cell.x % 2 == 1 || cell.y > 0); }
+    bool GetNearBlank(Cell cell, Side side) const { return GetBlank(Neighbour(cell, side)); }
 
     // Deals the pool's next colour.
     int createChip();

@@ -10,7 +10,7 @@ void Blank::Initialize(const Field& field) {
     constexpr float bankDistance = 49;
     AddPiece(*object, "match3/water");
     for (const auto& [side, turn] : banks)
-        if (!field.GetBlank(Neighbour(cell, side)))
+        if (!field.GetNearBlank(cell, side))
             AddPiece(*object, "match3/water_bank", bankDistance * engine::Direction(90 + turn), turn);
     StartRoutine(Ripple());
 }
