@@ -71,8 +71,12 @@ void StartLevel(Driver& driver, std::string_view code, int level, std::uint64_t 
     AwaitLevelStart(driver);
 }
 
-void WinLevel(Driver& driver, std::string_view code, const std::string& input) {
+void PlayLevel(Driver& driver, std::string_view code, const std::string& input) {
     players.at(code)(driver, input);
+}
+
+void WinLevel(Driver& driver, std::string_view code, const std::string& input) {
+    PlayLevel(driver, code, input);
     // Time stands still under an interstitial, which in some games comes before the slide.
     const auto slideOrCard = [&driver] { return driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR || AdCardShows(); };
     driver.Await("the clear slide", slideOrCard, longestEndSeconds);

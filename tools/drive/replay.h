@@ -38,6 +38,9 @@ void AwaitLevelStart(Driver& driver);
 // Opens a level through the console, and waits until it can be played.
 void StartLevel(Driver& driver, std::string_view code, int level, std::uint64_t seed = 0);
 
+// Plays the input on the level that has just started, up to its last move: the level's end may be under way.
+void PlayLevel(Driver& driver, std::string_view code, const std::string& input);
+
 // Plays the input on the level that has just started, and waits for the clear slide; an interstitial is closed.
 void WinLevel(Driver& driver, std::string_view code, const std::string& input);
 

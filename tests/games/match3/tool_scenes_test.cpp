@@ -17,7 +17,7 @@ bool IsPlayersTurn() {
 }
 
 TEST(QuorzelHarness, PlaysAnyLevelWithoutTouchingTheSave) {
-    drive::Driver driver({.scene = "QuorzelLevelTest"});
+    drive::Driver driver({.scene = "QuorzelLevelTest", .pastTutorial = true});
     driver.Await("the tool", [&] { return driver.CanPress("LoadLevel"); });
     const auto coins = GLOBAL::lCoin;
     const drive::Solution solution = drive::LoadSolutions("qz").at(12);

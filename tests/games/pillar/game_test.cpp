@@ -75,6 +75,14 @@ TEST_F(Flumpet, ThePlankIsHeldUnderTheStartSlideOfEveryLevel) {
     EXPECT_NEAR(Field().ball->object->position.x, 0, 0.01f);
 }
 
+TEST_F(Flumpet, ThePlankIsReleasedWhenTheStartSlideIsClosedEarly) {
+    driver.Console("game fmp 1");
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL);
+    driver.Press("TouchClose");
+    driver.Wait(2);
+    EXPECT_TRUE(Field().paddle->IsReleased());
+}
+
 TEST_F(Flumpet, ALevelEndsOnceAndASkipPaysLikeAClear) {
     drive::StartLevel(driver, "fmp", 1);
     const auto coins = GLOBAL::lCoin;

@@ -121,6 +121,21 @@ TEST_F(Rondabel, ARetryStandsThePinsUpAndCountsFromNothing) {
     EXPECT_EQ(rbMain::Inst->iClearCnt, RB::LoadLevel(2).pinCount);
 }
 
+// The skin toggle restarts the level whenever it is touched, even while the clear is under way.
+TEST_F(Rondabel, ARestartDuringTheClearLeavesNothingOfItOnTheNewBoard) {
+    StartLevel(driver, "rb", 2);
+    PlayRondabel(driver, "RULD");
+    ASSERT_FALSE(rbMain::Inst->bStart) << "the clear has not begun";
+    rbMain::Inst->ReStartLevel();
+    AwaitLevelStart(driver);
+    driver.Wait(3);
+    EXPECT_EQ(driver.Popup(), std::nullopt);
+    EXPECT_EQ(GLOBAL::iPlayCnt, 0);
+    EXPECT_TRUE(rbMain::Inst->bStart && rbMain::Inst->gMap->IsActive() && rbMain::Inst->gUiCamera->IsActive());
+    EXPECT_EQ(rbMain::Inst->iClearCnt, RB::LoadLevel(2).pinCount);
+    EXPECT_LT(glm::length(rbMain::Inst->gMap->rotation), 1e-4f) << "the last shake was left half done";
+}
+
 TEST_F(Rondabel, ALevelThatEndsWhileTheSkipIsAnsweredEndsOnce) {
     StartLevel(driver, "rb", 2);
     PlayRondabel(driver, "RULD");
