@@ -97,11 +97,16 @@ def one_start(game, env, save, size, screen):
         window = xdotool(env, "search", "--pid", str(process.pid)).split()[-1]
         x, y = int(width * PLAY_BUTTON[0]), int(height * PLAY_BUTTON[1])
 
+        # A touch that the lobby answers dims it behind the game list; one that is not answered changes little.
         def touch_answered():
             before = screen.sample()
             xdotool(env, "mousemove", "--window", window, str(x), str(y), "click", "1")
-            time.sleep(0.05)
-            return changed_share(before, screen.sample()) > 0.4 or process.poll() is not None
+            clicked = time.monotonic()
+            while time.monotonic() - clicked < 0.3:
+                if changed_share(before, screen.sample()) > 0.4 or process.poll() is not None:
+                    return True
+                time.sleep(0.01)
+            return False
 
         answered = wait_for(touch_answered, "an answer to a touch of Play")
         xdotool(env, "key", "--window", window, "Escape")
