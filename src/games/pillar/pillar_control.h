@@ -43,6 +43,7 @@ public:
 
     // Where it will be once the physics has run this step.
     float NextHeight() const;
+    bool IsPressed() const { return isTouching; }
 
     void Start() override { RestartSway(); }
 

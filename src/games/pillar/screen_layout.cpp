@@ -18,18 +18,30 @@ public:
 
     void Update() override {
         constexpr int hintedLevels = 3;
-        const bool wanted = GLOBAL::iSelectLevel < hintedLevels && LevelField::IsPlaying() && field->clearScore == 0 &&
-                            field->paddle->IsReleased();
-        if (wanted && !hint->IsActiveSelf()) {
-            const auto* firstFish = field->camera->object->GetInChildren<Game::ItemBehavior>();
-            const bool leftwards = firstFish && firstFish->object->WorldPosition().x < field->ball->object->position.x;
-            hint->position.x = leftwards ? -110 : 90;
-        }
-        hint->SetActive(wanted);
+        const bool early = GLOBAL::iSelectLevel < hintedLevels && LevelField::IsPlaying() && field->clearScore == 0;
+        const bool released = early && field->paddle->IsReleased();
+        // A new level, or a new try, holds its plank until the start slide closes: the hint starts afresh there.
+        held = released && (held || field->leftPillar->IsPressed() || field->rightPillar->IsPressed());
+        const bool wanted = released && !held;
+        if (wanted == shown) return;
+        shown = wanted;
+        KillTweens(*this);
+        if (wanted) return Show();
+        if (!LevelField::IsPlaying()) return hint->SetActive(false);
+        TweenFade(*hint, 0, 0.25f).OwnedBy(*this).OnComplete([this] { hint->SetActive(false); });
     }
 
 private:
+    void Show() {
+        const auto* firstFish = field->camera->object->GetInChildren<Game::ItemBehavior>();
+        const bool leftwards = firstFish && firstFish->object->WorldPosition().x < field->ball->object->position.x;
+        hint->position.x = leftwards ? -110 : 90;
+        hint->SetActive(false); // Shown afresh, it fades in.
+        hint->SetActive(true);
+    }
+
     Ref<LevelField> field;
+    bool held = false, shown = false;
 };
 
 void AddTouchHint(Object& hud, LevelField& field) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "drive/replay.h"
 #include "engine/assets/assets.h"
 #include "levels/chase/chapters.h"
 #include "levels/chase/grading.h"
@@ -14,6 +15,7 @@ using namespace Game::Chaser;
 using namespace levels::chase;
 
 TEST(ChaseLevels, EachIsWinnableDistinctAndCarriesNoIdlePiece) {
+    const drive::Solutions stored = drive::LoadSolutions("px");
     std::set<std::string> fingerprints;
     for (int number = 1; number <= levelCount; ++number) {
         SCOPED_TRACE(LevelPath(number));
@@ -27,6 +29,12 @@ TEST(ChaseLevels, EachIsWinnableDistinctAndCarriesNoIdlePiece) {
         EXPECT_EQ(level.data.movesStar3, CountMoves(*solution));
         EXPECT_GT(level.data.movesStar2, level.data.movesStar3);
         EXPECT_EQ(CountIdlePieces(level, *solution), 0);
+
+        // The replayed win is one of the shortest, so that it earns all three stars.
+        const auto replayed = ParseSolution(stored.at(number).input);
+        ASSERT_TRUE(replayed);
+        EXPECT_TRUE(Wins(model, *replayed));
+        EXPECT_EQ(CountMoves(*replayed), level.data.movesStar3);
     }
 }
 

@@ -83,6 +83,22 @@ TEST_F(Flumpet, ThePlankIsReleasedWhenTheStartSlideIsClosedEarly) {
     EXPECT_TRUE(Field().paddle->IsReleased());
 }
 
+TEST_F(Flumpet, TheFirstLevelsShowWhereToHoldUntilThePlayerHolds) {
+    const auto hinted = [] { return engine::FindObject("TouchHint") != nullptr; };
+    drive::StartLevel(driver, "fmp", 2);
+    driver.Await("the hint", hinted);
+    driver.Down({200, -300});
+    driver.Wait(0.3f);
+    EXPECT_FALSE(hinted());
+    driver.Up();
+    driver.Wait(0.3f);
+    EXPECT_FALSE(hinted()) << "it came back once the finger was lifted";
+
+    driver.PressWhenReady("TouchRetry");
+    driver.PressWhenReady("TouchRetry");
+    driver.Await("the hint after the retry", hinted);
+}
+
 TEST_F(Flumpet, ALevelEndsOnceAndASkipPaysLikeAClear) {
     drive::StartLevel(driver, "fmp", 1);
     const auto coins = GLOBAL::lCoin;

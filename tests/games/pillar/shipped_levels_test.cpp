@@ -72,31 +72,37 @@ std::optional<float> HeightOverPlank(const LevelField& field, PlankKind kind) {
     return glm::dot(ball - plank->centre, {-along.y, along.x});
 }
 
+// Watches every frame from the start slide on, for the ball held on the plank can sink through it as well.
 void PlayAtRandom(Playground& ground, const Level& level, engine::Rng& rng) {
-    ground.Start(level, 1);
     std::optional<float> before;
-    for (int frame = 0; frame < 600 && ground.Step(); ++frame) {
+    int frame = 0;
+    const auto watch = [&] {
+        const std::optional<float> now = HeightOverPlank(ground.Field(), level.plank);
+        EXPECT_FALSE(before && now && *before > 0 && *now < 0) << "the ball went through the plank in frame " << frame;
+        before = now;
+        for (const engine::Body2D* body : engine::Physics().LiveBodies())
+            EXPECT_TRUE(std::isfinite(glm::length(body->object->position) + body->object->rotation.z))
+                << body->object->name << " in frame " << frame;
+        ++frame;
+    };
+    ground.Start(level, 1, 0, watch);
+    for (int played = 0; played < 600 && ground.Step() && !testing::Test::HasFailure(); ++played) {
         for (const int finger : {0, 1}) {
             if (!rng.Chance(0.05f)) continue;
             rng.Chance(0.5f) ? engine::GetInput().QueueUp(finger)
                              : engine::GetInput().QueueDown(finger, {finger * 400 - 200, 0});
         }
-        const std::optional<float> now = HeightOverPlank(ground.Field(), level.plank);
-        ASSERT_FALSE(before && now && *before > 0 && *now < 0) << "the ball went through the plank in frame " << frame;
-        before = now;
-        for (const engine::Body2D* body : engine::Physics().LiveBodies())
-            ASSERT_TRUE(std::isfinite(glm::length(body->object->position) + body->object->rotation.z))
-                << body->object->name;
+        watch();
     }
 }
 
 TEST(ShippedFlumpetLevels, RandomPlayNeverPutsTheBallThroughThePlank) {
     Playground ground;
     engine::Rng rng(1);
-    for (int index = 0; index < levelCount; index += stride) {
+    for (int index = 0; index < levelCount && !HasFailure(); index += stride) {
         SCOPED_TRACE(LevelName(index));
         const Level level = LoadLevel(index);
-        for (int game = 0; game < 8; ++game) PlayAtRandom(ground, level, rng);
+        for (int game = 0; game < 8 && !HasFailure(); ++game) PlayAtRandom(ground, level, rng);
     }
 }
 

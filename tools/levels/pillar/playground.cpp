@@ -14,14 +14,17 @@ Playground::Playground() {
     });
 }
 
-void Playground::Start(Level level, float itemScale, int framesLate) {
+void Playground::Start(Level level, float itemScale, int framesLate, const std::function<void()>& watch) {
     level.scaleMin = level.scaleMax = itemScale;
     levelHolder->DestroyChildren();
     field->gHero->SetActive(true);
     field->ball->object->SetActive(true);
     field->SetLevelData(&BuildLevel(*levelHolder, "Level", level));
     field->StartLevel(false);
-    for (int frame = 0; frame < startSlideFrames + framesLate; ++frame) world.Step();
+    for (int frame = 0; frame < startSlideFrames + framesLate; ++frame) {
+        world.Step();
+        if (watch) watch();
+    }
     field->GameStart();
 }
 

@@ -13,8 +13,9 @@ class Playground {
 public:
     Playground();
 
-    // Starts the level with every item at that scale, and releases the plank when the start slide would.
-    void Start(Level level, float itemScale, int framesLate = 0);
+    // Starts the level with every item at that scale, and releases the plank when the start slide would. `watch` is
+    // called after each frame of the start slide.
+    void Start(Level level, float itemScale, int framesLate = 0, const std::function<void()>& watch = {});
     // Answers whether the level goes on.
     bool Step();
     Outcome Result() const;
