@@ -23,7 +23,7 @@ constexpr int warmUpChanges = 60; // Ten levels of each game, so that every game
 void LevelChanges(benchmark::State& state) {
     Driver driver({.host = {.settings = {"ads.interstitial="}}, .pastTutorial = true});
     SettleLobby(driver);
-    double warmMb = 0, lastMb = 0, mostMb = 0;
+    double warmMb = 0, halfMb = 0, lastMb = 0, mostMb = 0;
     for (auto _ : state) {
         for (int change = 0; change < levelChanges; ++change) {
             const auto game = static_cast<GAMETYPE>(change % int(GAMETYPE::NUM));
@@ -33,12 +33,15 @@ void LevelChanges(benchmark::State& state) {
             lastMb = ResidentKb() / 1024.0;
             mostMb = std::max(mostMb, lastMb);
             if (change + 1 == warmUpChanges) warmMb = lastMb;
+            if (change + 1 == levelChanges / 2) halfMb = lastMb;
         }
     }
     state.counters["warm_mb"] = warmMb;
     state.counters["last_mb"] = lastMb;
     state.counters["peak_mb"] = mostMb;
     state.counters["growth_mb"] = lastMb - warmMb;
+    // Near nought if the growth is a cache filling up once, not a leak.
+    state.counters["second_half_growth_mb"] = lastMb - halfMb;
 }
 BENCHMARK(LevelChanges)->Iterations(1)->Unit(benchmark::kSecond);
 
