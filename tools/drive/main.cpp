@@ -2,6 +2,8 @@
 #include <iostream>
 
 #include "app/content.h"
+#include "drive/kills.h"
+#include "drive/monkey.h"
 #include "drive/playthrough.h"
 #include "drive/rooms_job.h"
 #include "drive/script.h"
@@ -32,12 +34,27 @@ int main(int argc, char** argv) {
     CLI::App* playthrough = commandLine.add_subcommand("playthrough", "Play a new game to its end by touch");
     playthrough->add_option("--levels", levelsPerGame, "Stop each game after this many levels");
 
+    drive::MonkeyRun monkeyRun;
+    CLI::App* monkey = commandLine.add_subcommand("monkey", "Random input on every screen, looking for faults");
+    monkey->add_option("--steps", monkeyRun.steps, "How many random inputs")->check(CLI::PositiveNumber);
+    monkey->add_option("--from", monkeyRun.from, "The save to begin from: new, half or finished");
+
+    drive::KillRun killRun;
+    CLI::App* kills = commandLine.add_subcommand("kills", "Kill the game at random moments of play, losing nothing");
+    kills->add_option("--count", killRun.kills, "How many kills")->check(CLI::PositiveNumber);
+    kills->add_option("--chains", killRun.chains, "Saves played side by side")->check(CLI::Range(1, 64));
+
     CLI11_PARSE(commandLine, argc, argv);
     if (options.scene == "list") return app::PrintToolScenes();
 
     try {
         if (!roomsFolder.empty()) return drive::WriteRoomPictures(roomsFolder) ? 0 : 1;
         if (*verify) return drive::Verify(options, range, std::cout) ? 0 : 1;
+        if (*monkey) return drive::Monkey(options, {options.seed, monkeyRun.steps, monkeyRun.from}, std::cout) ? 0 : 1;
+        if (*kills) {
+            killRun.seed = options.seed;
+            return drive::Kills(options, killRun, std::cout) ? 0 : 1;
+        }
         if (*playthrough) return drive::Playthrough(options, levelsPerGame, std::cout) ? 0 : 1;
         drive::Driver driver(options);
         return drive::RunScript(driver, std::cin, std::cout) ? 0 : 1;

@@ -91,13 +91,19 @@ nlohmann::ordered_json RunLine(Driver& driver, const std::string& line) {
 
 } // namespace
 
+bool RunCommand(Driver& driver, const std::string& line, std::string& answer) {
+    const auto answered = RunLine(driver, line);
+    answer = answered.dump(-1, ' ', false, json::error_handler_t::replace);
+    return answered["ok"].get<bool>();
+}
+
 bool RunScript(Driver& driver, std::istream& script, std::ostream& answers) {
     bool allWell = true;
     for (std::string line; std::getline(script, line);) {
         if (line.find_first_not_of(" \t\r") == line.npos || line.starts_with('#')) continue;
-        const auto answer = RunLine(driver, line);
-        allWell &= answer["ok"].get<bool>();
-        answers << answer.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+        std::string answer;
+        allWell &= RunCommand(driver, line, answer);
+        answers << answer << std::endl;
     }
     return allWell;
 }
