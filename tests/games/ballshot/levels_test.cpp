@@ -5,6 +5,7 @@
 
 #include "drive/replay.h"
 #include "levels/ballshot/generator.h"
+#include "playing.h"
 
 namespace ballshot {
 namespace {
@@ -13,9 +14,9 @@ using namespace engine;
 
 constexpr int levelCount = 80;
 #ifdef __SANITIZE_ADDRESS__
-constexpr int shotsPerLevel = 6, everyNthLevel = 40;
+constexpr int shotsPerLevel = 6, everyNthLevel = 40, everyNthRetried = 9;
 #else
-constexpr int shotsPerLevel = 125, everyNthLevel = 4;
+constexpr int shotsPerLevel = 125, everyNthLevel = 4, everyNthRetried = 1;
 #endif
 
 std::vector<Shape2D> ObstaclesOf(const GmLevel& level) {
@@ -64,6 +65,28 @@ TEST(GlimmeraxLevels, StoredSolutionsHaveAShotToSpareAndForgiveAHand) {
         const Solution solution = drive::ParseShots(stored.at(number).input);
         EXPECT_LT(std::ssize(solution), table.level.iMoveCount) << number;
         EXPECT_TRUE(ForgivesAHand(table, solution)) << number;
+    }
+}
+
+// The retry comes while the first shot is still in flight, a little later on each level, so that whatever a shot
+// leaves behind would show.
+TEST(GlimmeraxLevels, StoredSolutionsStillWinAfterARetryInMidFlight) {
+    const drive::Solutions stored = drive::LoadSolutions("gm");
+    for (int number = 1; number <= levelCount; number += everyNthRetried) {
+        SCOPED_TRACE(number);
+        drive::Driver driver({.debug = true, .pastTutorial = true});
+        drive::StartLevel(driver, "gm", number);
+        AwaitTurn(driver);
+        const Vec2 firstDrag = drive::ParseShots(stored.at(number).input).front().drag;
+        const Vec2 start{firstDrag.x < 0 ? 350 : -350, 0};
+        driver.Drag(start, start + firstDrag);
+        driver.Step(number % 7 * 5);
+        ASSERT_TRUE(AnyAwake(Board()._fixedDragAppliedBodies));
+        driver.Press("TouchRetry");
+        driver.AwaitPopup(POPUP::SLIDE_RETRY);
+        driver.PressWhenReady("TouchRetry");
+        AwaitTurn(driver);
+        EXPECT_NO_THROW(drive::WinLevel(driver, "gm", stored.at(number).input));
     }
 }
 
