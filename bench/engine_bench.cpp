@@ -10,11 +10,21 @@ using namespace engine;
 
 namespace {
 
+// The budget is 0.2 ms for the frame's logic, with or without a sprite on each object. The drawn rows add what the
+// renderer spends to find that nothing changed: it collects the whole tree again every frame.
 void TenThousandIdleObjects(benchmark::State& state) {
     World world;
-    for (int i = 0; i < 10000; ++i) CreateObject("idle").Add<Sprite>("icons/star");
+    for (int i = 0; i < 10000; ++i) {
+        Object& object = CreateObject("idle");
+        if (state.range(1)) object.Add<Sprite>("icons/star");
+    }
     world.Step();
-    for (auto _ : state) world.Step();
+    const StageFit fit(designStage);
+    drive::SharedRenderer().DrawCompletely(world.Root(), fit);
+    for (auto _ : state) {
+        world.Step();
+        if (state.range(0)) benchmark::DoNotOptimize(drive::SharedRenderer().Draw(world.Root(), fit));
+    }
 }
 
 Routine Spin(Object* object) {
@@ -44,7 +54,10 @@ void FiveHundredSpritesAndFiftyTexts(benchmark::State& state) {
     }
 }
 
-BENCHMARK(TenThousandIdleObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TenThousandIdleObjects)
+    ->ArgNames({"drawn", "sprite"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThousandRoutinesAndThousandTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FiveHundredSpritesAndFiftyTexts)->Unit(benchmark::kMillisecond)->UseRealTime();
 

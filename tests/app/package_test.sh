@@ -19,4 +19,4 @@ echo "Installed: $megabytes MB"
 
 # The window test starts its driver from beside the game, and fails on any missing asset.
 cp "$build/burrowick-drive" root/usr/bin/
-"$(dirname "$(readlink -f "$0")")/window_test.sh" "$work/root/usr/bin/burrowick"
+"$(dirname "$(readlink -f "$0")")/window_test.sh" "$work/root/usr/bin/burrowick" "$build/ask_to_close"

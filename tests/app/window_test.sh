@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Starts the real game under Xvfb and works it with the mouse, the keyboard and the window's size.
-# usage: window_test.sh PATH/TO/burrowick
+# usage: window_test.sh PATH/TO/burrowick PATH/TO/ask_to_close
 set -euo pipefail
 game=$1
+ask_to_close=$2
 work=$(mktemp -d)
 started=()
 trap 'kill "${started[@]}" 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=none
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 arguments=(--data "$work/save" --size 375x667 --set time.server= --set reminder.timer=)
+
+# says_only SENTENCE: the log is that one line and nothing else.
+says_only() { [[ $(cat "$work/log") == "$1" ]]; }
 
 fail() {
   echo "$1"
@@ -39,7 +43,7 @@ click_until() {
 }
 
 "$game" "${arguments[@]}" 2>"$work/log" && fail "It claims to have run without a display"
-grep -q "needs a display" "$work/log" || fail "It did not say that the display is missing"
+says_only "Burrowick needs a display, and none could be opened." || fail "It did not say that the display is missing"
 "$game" --no-such-option 2>"$work/log" && fail "It took an unknown option"
 grep -q "Usage" "$work/log" || fail "It did not print the usage"
 
@@ -50,12 +54,34 @@ Xvfb -displayfd 3 -screen 0 1000x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/
 started+=($!)
 await "the X server" test -s "$work/display"
 export DISPLAY=:$(cat "$work/display")
-"$game" "${arguments[@]}" 2>"$work/log" &
-pid=$!
-started+=("$pid")
-await "the window" xdotool search --onlyvisible --name '^Burrowick$'
-window=$(xdotool search --onlyvisible --name '^Burrowick$')
-xdotool windowmove "$window" 0 0
+
+# Graphics that stop short of OpenGL ES 3.
+MESA_GLES_VERSION_OVERRIDE=2.0 "$game" "${arguments[@]}" 2>"$work/log" && fail "It claims to have run without OpenGL ES 3"
+says_only "Burrowick needs OpenGL ES 3, which this computer's graphics do not offer." ||
+  fail "It did not say that OpenGL ES 3 is missing"
+
+# start_game: starts it, waits for its window, and sets pid and window.
+start_game() {
+  "$game" "${arguments[@]}" 2>"$work/log" &
+  pid=$!
+  started+=("$pid")
+  await "the window" xdotool search --onlyvisible --name '^Burrowick$'
+  window=$(xdotool search --onlyvisible --name '^Burrowick$')
+  xdotool windowmove "$window" 0 0
+}
+
+# ends_cleanly HOW: the game has gone, with status 0 and no error in its log.
+ends_cleanly() {
+  local deadline=$((SECONDS + 20))
+  while kill -0 "$pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "It went on running after $1"
+    sleep 0.2
+  done
+  wait "$pid" || fail "$1 did not end it cleanly"
+  ! grep " error: " "$work/log" || fail "It logged an error"
+}
+
+start_game
 
 # The lobby's cream dock is bright until the game list dims it.
 await "the lobby" is_bright 122 606
@@ -68,5 +94,10 @@ is_dark 100 400 || fail "The margin of a wide window is not dark"
 await "the close button, at its new place" click_until 637 112 is_bright 372 728
 
 kill -TERM "$pid"
-wait "$pid" || fail "SIGTERM did not end it cleanly"
-! grep " error: " "$work/log" || fail "It logged an error"
+ends_cleanly SIGTERM
+
+# Closing the window, as the close button of a window manager asks it to.
+start_game
+await "the lobby" is_bright 122 606
+"$ask_to_close" "$window"
+ends_cleanly "Closing the window"

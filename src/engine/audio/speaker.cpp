@@ -1,5 +1,7 @@
 #include "engine/audio/speaker.h"
 
+#include <SDL.h>
+
 namespace engine {
 
 Speaker::Speaker() : thread([this](const std::stop_token& stop) { Run(stop); }) {}
@@ -11,10 +13,14 @@ void Speaker::Send(Order order) {
 }
 
 void Speaker::Run(const std::stop_token& stop) {
-    Mixer mixer;
-    while (const Order order = WaitForOrder(stop)) {
-        if (mixer.IsOpen()) order(mixer);
+    {
+        Mixer mixer;
+        while (const Order order = WaitForOrder(stop)) {
+            if (mixer.IsOpen()) order(mixer);
+        }
     }
+    // SDL keeps this thread's last error in storage that it frees only for threads of its own making.
+    SDL_TLSCleanup();
 }
 
 Speaker::Order Speaker::WaitForOrder(const std::stop_token& stop) {

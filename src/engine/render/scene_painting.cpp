@@ -32,11 +32,13 @@ public:
 
     void Visit(const Object& object, Inherited state) {
         if (!object.IsActive() || object.opacity <= 0) return;
+        // Most of the tree is leaves that draw nothing, and their matrices are the dearest part of the walk.
+        if (object.Children().empty() && std::ranges::none_of(object.Components(), Shows)) return;
         Enter(object, state);
         const int depth = state.context.view ? state.context.view->depth : 0;
         for (const auto& component : object.Components()) {
-            auto* drawable = component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
-            if (!drawable || drawable->color.a <= 0) continue;
+            if (!Shows(component)) continue;
+            auto* drawable = static_cast<Drawable*>(component.get());
             Item& item = items.emplace_back(
                 Item{{depth, state.viewNumber, state.order, -state.distance}, drawable, state.context});
             item.context.color *= drawable->color;
@@ -47,6 +49,11 @@ public:
     }
 
 private:
+    static bool Shows(const std::unique_ptr<Component>& component) {
+        const auto* drawable = component->IsLive() ? dynamic_cast<const Drawable*>(component.get()) : nullptr;
+        return drawable && drawable->color.a > 0;
+    }
+
     void Enter(const Object& object, Inherited& state) {
         Painter::Context& context = state.context;
         if (const View* view = object.Get<View>()) {

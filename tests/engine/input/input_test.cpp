@@ -67,6 +67,20 @@ TEST_F(Touches, MakeGesturesOverTheInterfaceOnlyWithDetectionOff) {
     EXPECT_THAT(heard, ElementsAre("click", "start", "tap", "click"));
 }
 
+TEST_F(Touches, AButtonMayDestroyItselfAndItsParentWhenClicked) {
+    Object& panel = root.Child("panel");
+    Object& face = panel.Child("face", {.size = {100, 100}});
+    face.Add<Button>().Bind("close", face, [this, &panel] {
+        heard.push_back("close");
+        panel.Destroy();
+    });
+    const Ref<Object> gone = panel;
+    Stroke({{0, 0}});
+    Stroke({{0, 0}});
+    EXPECT_FALSE(gone);
+    EXPECT_THAT(heard, ElementsAre("close"));
+}
+
 TEST_F(Touches, TwoClicksWithinOneSlowFrameBothCount) {
     AddButton(root, "click");
     for (int i = 0; i < 2; ++i) {

@@ -8,9 +8,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/render/view.h"
+#include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/steps.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 
@@ -85,13 +87,26 @@ TEST_F(Drawing, BatchesSpritesAndTextsTogether) {
     EXPECT_LE(renderer.Draw(world.Root(), fit).drawCalls, 10);
 }
 
-TEST_F(Drawing, AMissingSpriteIsNamedOnceAndShowsAPlaceholder) {
-    ClearLog();
-    root.Add<Sprite>("no/such");
-    root.Add<Sprite>("no/such");
-    EXPECT_EQ(ColorAt({16, 16}), 0xFF00FFu);
-    ASSERT_EQ(LoggedErrorCount(), 1);
-    EXPECT_NE(RecentLog().back().text.find("sprites/no/such.svg"), std::string::npos);
+TEST_F(Drawing, AMissingOrMalformedSpriteIsNamedOnceAndShowsAPlaceholder) {
+    const TempFolder folder;
+    const AssetOverlay overlay(folder.path);
+    const std::pair<const char*, const char*> cases[] = {
+        {"no/such", nullptr},
+        {"bad/cut_short", R"(<svg viewBox="0 0 10 10"><rect width="10" height="10")"},
+        {"bad/no_box", R"(<svg width="10" height="10"><rect width="10" height="10"/></svg>)"},
+        {"bad/empty_box", R"(<svg viewBox="0 0 0 10"><rect width="10" height="10"/></svg>)"},
+    };
+    for (const auto& [name, svg] : cases) {
+        if (svg) ReplaceFile(folder.path / fmt::format("sprites/{}.svg", name), svg);
+        ClearLog();
+        Object& piece = root.Child(name);
+        piece.Add<Sprite>(name);
+        piece.Add<Sprite>(name);
+        EXPECT_EQ(ColorAt({16, 16}), 0xFF00FFu) << name;
+        ASSERT_EQ(LoggedErrorCount(), 1) << name;
+        EXPECT_NE(RecentLog().back().text.find(fmt::format("sprites/{}.svg", name)), std::string::npos) << name;
+        piece.Destroy();
+    }
 }
 
 TEST(Sprites, EveryShippedDrawingLoadsAndShowsSomething) {

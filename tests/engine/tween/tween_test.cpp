@@ -67,6 +67,18 @@ TEST_F(Tweens, EndSilentlyWithTheirTargetOrOwner) {
     EXPECT_EQ(other.position.x, 0);
 }
 
+TEST_F(Tweens, MayDestroyTheirOwnTargetFromTheirCallbacks) {
+    Object &onUpdate = CreateObject("on update"), &onComplete = CreateObject("on complete");
+    TweenMoveX(onUpdate, 1, 0.5f).OnUpdate([&] { onUpdate.Destroy(); }).OnComplete(count);
+    TweenMoveX(onComplete, 1, 0.1f).OnComplete([&] { onComplete.Destroy(); });
+    TweenMoveY(onComplete, 1, 0.5f).OnComplete(count);
+    const Ref<Object> first = onUpdate, second = onComplete;
+    Step(40);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(Tweens, ShakesLeaveTheFieldAsItWasWhenOverlappedOrKilled) {
     PunchScale(object, 0.5f, 0.3f);
     Step(3);
