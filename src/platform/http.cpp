@@ -11,7 +11,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t largestBody = 1 << 20;
-constexpr int firstErrorStatus = 400;
+constexpr int firstRedirectStatus = 300, firstErrorStatus = 400;
 constexpr auto grace = 250ms;
 
 struct NewCall {
@@ -82,6 +82,9 @@ HttpResponse Perform(const HttpRequest& request, std::stop_token stop) {
         response.error = curl_easy_strerror(result);
     } else if (status >= firstErrorStatus) {
         response.error = fmt::format("HTTP status {}", status);
+    } else if (status >= firstRedirectStatus) {
+        // Not followed, so what was sent never reached the server that would have answered it.
+        response.error = fmt::format("HTTP status {}, a redirection, which is not followed", status);
     }
     return response;
 }

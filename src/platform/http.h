@@ -25,7 +25,8 @@ struct HttpResponse {
 };
 
 // One request, carried out in the background from the moment it is made. Destroying it abandons the request at once.
-// Certificates are checked; redirections are not followed, so the headers reach no other host.
+// Certificates are checked; redirections are not followed, so the headers reach no other host, and a redirection
+// counts as a failure.
 class HttpCall {
 public:
     explicit HttpCall(HttpRequest request);

@@ -20,11 +20,12 @@ TEST(Http, SendsMethodHeadersAndBody) {
 }
 
 TEST(Http, FailuresAreReportedWithoutTheAddress) {
-    LoopbackServer refusing, endless;
+    LoopbackServer refusing, moved, endless;
     refusing.Answer(400);
+    moved.Answer(301); // Not followed, so the request never reached its server.
     endless.Answer(200, std::string(2 << 20, 'x'));
     for (const std::string& url :
-         {refusing.Url(), endless.Url(), LoopbackServer::DeadUrl(), std::string("file:///etc/passwd")}) {
+         {refusing.Url(), moved.Url(), endless.Url(), LoopbackServer::DeadUrl(), std::string("file:///etc/passwd")}) {
         const HttpResponse response = HttpCall({.url = url + "?key=s3cret"}).Response();
         EXPECT_FALSE(response.Succeeded()) << url;
         EXPECT_THAT(response.error, Not(testing::HasSubstr("s3cret")));

@@ -41,6 +41,19 @@ TEST(PrivacyConsent, IsAskedInEuropeAndWheneverTheCheckFails) {
     EXPECT_EQ(server.Requests().at(0).target, "/json/?fields=49155&key=s3cret");
 }
 
+TEST(PrivacyConsent, ASlowAnswerCountsWhenItComesWithinTenSeconds) {
+    LoopbackServer server;
+    server.KeepWaiting();
+    Driver driver(AskingAt(server.Url()));
+    driver.Wait(8);
+    EXPECT_FALSE(SceneHandler::Inst);
+    server.Answer(200, R"({"countryCode":"US"})");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // For the answer to arrive while the clock stands.
+    driver.Await(
+        "the lobby", [] { return bool(SceneHandler::Inst); }, 3);
+    EXPECT_FALSE(driver.CanPress("OnPressAccept"));
+}
+
 TEST(PrivacyConsent, TheLogoWaitsTenSecondsForASilentServerAndThenForThePlayer) {
     LoopbackServer server;
     server.KeepWaiting();
