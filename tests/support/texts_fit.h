@@ -1,0 +1,14 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "drive/driver.h"
+
+// Lets the screen settle, then expects every text on it whole and every character of it drawn.
+inline void ExpectTextsFit(drive::Driver& driver, std::string_view where, float settle = 0.8f) {
+    driver.Wait(settle);
+    for (const drive::SeenText& seen : driver.Texts())
+        EXPECT_TRUE(!seen.clipped && seen.missingGlyphs == 0) << where << ": " << seen.text;
+}
