@@ -11,8 +11,7 @@ class CollectionTexts : public testing::TestWithParam<std::string_view> {};
 
 // Every room's, piece's and animal's name, in each language, wherever the collection shows it.
 TEST_P(CollectionTexts, FitEveryNameOfTheFinishedHouse) {
-    Driver driver(
-        {.host = {.language = std::string(GetParam()), .settings = {"ads.interstitial="}}, .pastTutorial = true});
+    Driver driver(InLanguage(GetParam()));
     drive::SettleLobby(driver);
     drive::SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantC);
     driver.Step();

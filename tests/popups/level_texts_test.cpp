@@ -12,10 +12,9 @@ using drive::Driver;
 
 class LevelTexts : public testing::TestWithParam<std::string_view> {};
 
-// Every game's screen and every slide of a level, in each language, with the longest numbers a level shows.
+// Every game's screen and every slide of a level, in each language, with a seven-figure balance where one shows.
 TEST_P(LevelTexts, FitEveryGameAndItsSlides) {
-    Driver driver(
-        {.host = {.language = std::string(GetParam()), .settings = {"ads.interstitial="}}, .pastTutorial = true});
+    Driver driver(InLanguage(GetParam()));
     GLOBAL::lCoin = 9'999'999;
     for (const char* code : {"rb", "gm", "px", "qz", "fmp", "kw"}) {
         driver.Console(fmt::format("game {} 9", code));

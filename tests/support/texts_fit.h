@@ -6,6 +6,11 @@
 
 #include "drive/driver.h"
 
+// A player past the tutorial who reads that language, and meets no interstitials on the way.
+inline app::Options InLanguage(std::string_view language) {
+    return {.host = {.language = std::string(language), .settings = {"ads.interstitial="}}, .pastTutorial = true};
+}
+
 // Lets the screen settle, then expects every text on it whole and every character of it drawn.
 inline void ExpectTextsFit(drive::Driver& driver, std::string_view where, float settle = 0.8f) {
     driver.Wait(settle);
