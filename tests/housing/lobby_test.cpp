@@ -4,6 +4,7 @@
 #include "housing/lobby/badges.h"
 #include "mansion_fixture.h"
 #include "services/share/photo_manager.h"
+#include "support/texts_fit.h"
 
 namespace {
 
@@ -131,10 +132,7 @@ class LobbyTexts : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(LobbyTexts, FitTheirPlaces) {
     Driver driver({.host = {.language = std::string(GetParam()), .settings = {"ads.interstitial="}}});
-    const auto check = [&driver] {
-        driver.Wait(0.5f);
-        for (const SeenText& text : driver.Texts()) EXPECT_TRUE(!text.clipped && text.missingGlyphs == 0) << text.text;
-    };
+    const auto check = [&driver] { ExpectTextsFit(driver, "the lobby", 0.5f); };
     driver.Await("the tutorial", [&] { return driver.CanPress("NextTuto"); });
     while (GLOBAL::bNewTuto) {
         check();

@@ -6,6 +6,7 @@
 #include "framework/framework.h"
 #include "popups/shell/notices.h"
 #include "services/consent/terms.h"
+#include "support/texts_fit.h"
 
 namespace {
 
@@ -173,12 +174,7 @@ TEST_F(ServicePopups, ThePromptsLeadToWhereTheCurrencyIsFound) {
 TEST(ServicePopupTexts, FitInEveryLanguage) {
     for (const std::string_view language : engine::languages) {
         Driver driver({.host = {.language = std::string(language)}, .debug = true, .pastTutorial = true});
-        const auto check = [&] {
-            driver.Wait(0.8f);
-            for (const auto& seen : driver.Texts()) {
-                EXPECT_TRUE(!seen.clipped && seen.missingGlyphs == 0) << language << ": " << seen.text;
-            }
-        };
+        const auto check = [&] { ExpectTextsFit(driver, language); };
         driver.Wait(2);
         SceneHandler::SetScene(DEFINE::SCENE::SHOP);
         check();

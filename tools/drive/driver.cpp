@@ -72,6 +72,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         app->world.Step();
         AwaitBackgroundWork();
+        if (afterFrame) afterFrame();
     }
 }
 

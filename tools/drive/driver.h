@@ -95,6 +95,9 @@ public:
     void Console(const std::string& line);
 
     void Shot(const std::filesystem::path& file);
+
+    // Runs after every frame, for a job that keeps an eye on the whole run.
+    std::function<void()> afterFrame;
     // One frame of logic, drawn to the end.
     FrameCost DrawFrame();
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <ostream>
+#include <set>
 
 #include "drive/mansion.h"
 #include "drive/outside_services.h"
@@ -28,6 +29,7 @@ constexpr int housePrice = 289'800;
 constexpr int tutorialLevels = 3, tutorialEarnings = 900 + 880 + reward, tutorialSpending = 900 + 880;
 constexpr int largestPack = 5, largestPackCash = 6500;
 constexpr int starsForRoom = 2, starsForPair = 2, starsForSpecial = 1, starsForCompleting = 5;
+constexpr int framesBetweenReadings = 10; // A sixth of a second: no text shows for less.
 
 int Sum(const auto& numbers) {
     return std::accumulate(numbers.begin(), numbers.end(), 0);
@@ -44,7 +46,14 @@ int PiecesOwned() {
 
 class Player {
 public:
-    Player(const app::Options& options, int levelsPerGame) : driver(options), levelsPerGame(levelsPerGame) {}
+    Player(const app::Options& options, int levelsPerGame) : driver(options), levelsPerGame(levelsPerGame) {
+        driver.afterFrame = [this] {
+            if (++frames % framesBetweenReadings == 0) ReadTexts();
+        };
+    }
+
+    // The texts seen cut off or with characters that no font has, in every screen and popup on the way.
+    const std::set<std::string>& FaultyTexts() const { return faultyTexts; }
 
     void Play() {
         driver.Step();
@@ -64,6 +73,13 @@ public:
     }
 
 private:
+    void ReadTexts() {
+        for (const SeenText& seen : driver.Texts()) {
+            if ((seen.clipped || seen.missingGlyphs > 0) && faultyTexts.insert(seen.text).second)
+                fmt::print(stderr, "Cut off or without glyphs: \"{}\"\n", seen.text);
+        }
+    }
+
     void BuyCash() {
         driver.PressWhenReady("TouchCashShop");
         driver.Wait(0.5f);
@@ -175,6 +191,8 @@ private:
     int cash = 0;
     int stars = 0;
     int nextSlot = 0;
+    int frames = 0;
+    std::set<std::string> faultyTexts;
 };
 
 } // namespace
@@ -194,12 +212,13 @@ bool Playthrough(app::Options options, int levelsPerGame, std::ostream& summary)
     summary << nlohmann::ordered_json{{"levels", levels},
                                       {"rooms", GLOBAL::iOpenRoomCnt},
                                       {"pieces", PiecesOwned()},
-                                      {"errors", errors}}
+                                      {"errors", errors},
+                                      {"faultyTexts", player.FaultyTexts().size()}}
             << std::endl;
     const bool isSample = levelsPerGame < std::ranges::max(DEFINE::MAX_LEVEL);
     const bool finished =
         levels == Sum(DEFINE::MAX_LEVEL) && PiecesOwned() == DEFINE::MAX_THEME * 3 * DEFINE::FURNITURE_SLOTS;
-    return well && errors == 0 && (isSample || finished);
+    return well && errors == 0 && player.FaultyTexts().empty() && (isSample || finished);
 }
 
 } // namespace drive

@@ -69,7 +69,7 @@ Text& Ribbon(Object& parent, std::string title, Place place, RibbonHue hue) {
     Image& ribbon = Icon(parent, look.art, place);
     ribbon.fit = Fit::Stretch;
     const float share = place.size.y / ribbonSize.y;
-    return Label(*ribbon.object, std::move(title), {.at = {0, 14 * share}, .size = {width * 0.63f, 62 * share}},
+    return Label(*ribbon.object, std::move(title), {.at = {0, 14 * share}, .size = {width * 0.68f, 62 * share}},
                  Outlined(54 * share, look.outline));
 }
 
@@ -98,7 +98,7 @@ Object& Dialog(Object& parent, const DialogDef& def) {
     const std::string animal = def.peeker == Peeker::Bear ? "mascots/bear" : "mascots/fox";
     const bool peeks = def.peeker != Peeker::None;
     if (peeks) Icon(panel, animal + "_peeking_head", {.at = {0, 122}, .anchor = anchor::top});
-    Ribbon(panel, def.title, {.at = {0, -2}, .size = {glm::min(def.size.x - 110, 520.f), 0}, .anchor = anchor::top},
+    Ribbon(panel, def.title, {.at = {0, -2}, .size = {glm::min(def.size.x - 110, 560.f), 0}, .anchor = anchor::top},
            def.hue);
     if (peeks) Icon(panel, animal + "_peeking_paws", {.at = {0, 62}, .anchor = anchor::top});
     return panel;
