@@ -82,6 +82,7 @@ void UnlockAll() {
     using namespace GLOBAL;
     iOpenRoomCnt = iHaveRoomCnt = DEFINE::MAX_THEME - 1;
     iHaveFurnitureCnt = 1000;
+    iHaveAnimalCnt = DEFINE::MAX_THEME;
     for (auto* flags : {&bRoomOpened, &bRoomCompeled, &bCollectionRoomShow, &bCollectionAnimalShow})
         SetArray(*flags, true);
     SetArray(bRoomPageOpened, true);
@@ -91,6 +92,7 @@ void UnlockAll() {
     SetArray(iFurnitureCnt, 30);
     SetArray(iFurnitureOpenCnt, 10);
     SetArray(iAnimalCnt, 1);
+    SetArray(iSelectedPet, 0); // Owned and also out in its room.
     SetArray(iSelectedFurniture, 1);
     bNewTuto = false; // Or the reload would begin a new game.
     DataMgr::Inst->SaveNewLobby();
