@@ -11,6 +11,7 @@
 #include "framework/scenes/scene_manager.h"
 #include "framework/time/time_manager.h"
 #include "global/housing_state.h"
+#include "housing/rules/house_plan.h"
 #include "platform/providers/ad_network.h"
 #include "popups/games/game_table.h"
 #include "services/consent/advertising_id.h"
@@ -81,16 +82,18 @@ void SetArray(T& table, Entry value) {
 void UnlockAll() {
     using namespace GLOBAL;
     iOpenRoomCnt = iHaveRoomCnt = DEFINE::MAX_THEME - 1;
-    iHaveFurnitureCnt = 1000;
+    iHaveFurnitureCnt = DEFINE::MAX_THEME * housing::piecesPerRoom;
+    iHaveAnimalCnt = DEFINE::MAX_THEME;
     for (auto* flags : {&bRoomOpened, &bRoomCompeled, &bCollectionRoomShow, &bCollectionAnimalShow})
         SetArray(*flags, true);
     SetArray(bRoomPageOpened, true);
     SetArray(bOpenedFurniture, true);
     for (auto* numbers : {&iRoomNums, &arrRoomIdx}) std::iota(numbers->begin(), numbers->end(), 0);
     SetArray(iRoomType, DEFINE::THEME_EDIT::THEME_BTN_EDIT);
-    SetArray(iFurnitureCnt, 30);
+    SetArray(iFurnitureCnt, housing::piecesPerRoom);
     SetArray(iFurnitureOpenCnt, 10);
     SetArray(iAnimalCnt, 1);
+    SetArray(iSelectedPet, 0); // Owned and also out in its room.
     SetArray(iSelectedFurniture, 1);
     bNewTuto = false; // Or the reload would begin a new game.
     DataMgr::Inst->SaveNewLobby();

@@ -77,6 +77,9 @@ TEST(DebugCommands, UnlockAllPassesThroughTheLogoAndReadsTheSaveBack) {
     EXPECT_EQ(std::pair(GLOBAL::PreviousSceneIdx, GLOBAL::CurrentSceneIdx), std::pair(SCENE::FIRST, SCENE::NEW_LOBBY));
     EXPECT_EQ(std::tuple(GLOBAL::iOpenRoomCnt, GLOBAL::iRoomNums[27], GLOBAL::bFirst), std::tuple(27, 27, false));
     EXPECT_TRUE(GLOBAL::bRoomPageOpened[3] && GLOBAL::bOpenedFurniture[27][3][9]);
+    // Every animal is out in its room, and the collection's counts agree with what was handed over.
+    EXPECT_EQ(std::tuple(GLOBAL::iSelectedPet[27], GLOBAL::iHaveAnimalCnt, GLOBAL::iHaveFurnitureCnt),
+              std::tuple(0, 28, 840));
     EXPECT_EQ(engine::LoggedErrorCount(), 0);
 }
 

@@ -72,6 +72,19 @@ TEST_F(Pages, SwipesCrossAllFourButAClosedOneIsNotRemembered) {
     EXPECT_EQ(CurrentPage(), 0);
 }
 
+TEST_F(Pages, NoPhotoIsTakenOfAPageOnTheWayToALockedOne) {
+    const auto buttons = driver.Buttons();
+    const auto camera = std::ranges::find(buttons, "TouchCamera", &SeenButton::name);
+    ASSERT_NE(camera, buttons.end());
+    driver.Drag({150, 600}, {-150, 600});
+    ASSERT_TRUE(House().bPageMove);
+    driver.Tap(camera->point);
+    driver.Wait(1);
+    EXPECT_EQ(GLOBAL::LobbyMode, DEFINE::LOBBY_MODE::THEME_EDIT);
+    EXPECT_EQ(CurrentPage(), 1);
+    EXPECT_FALSE(driver.CanPress("TouchCamera") || driver.CanPress("TouchGetPicture"));
+}
+
 TEST_F(Pages, ALockedPageNamesTheRoomsThatOpenIt) {
     SaveRoom(0, 1, 10);
     SaveRoom(bedroom, 0, 1);

@@ -101,6 +101,8 @@ TEST(Tutorial, ItsGiftIsNotOfferedAgain) {
     drive::EnterRoom(driver, 0);
     drive::OpenChooser(driver, 1);
     driver.PressWhenReady("TouchEquipBtn:2");
+    driver.Wait(0.3f);
+    EXPECT_FALSE(driver.CanPress("TouchAdBtn") || driver.CanPress("TouchBuyCashBtn"));
     Common::NewLobby::scHousingMgr::Inst->Buy3rdFurniture();
     Common::NewLobby::scHousingMgr::Inst->Get3rdFurniture();
     driver.PressWhenReady("TouchConfirm");

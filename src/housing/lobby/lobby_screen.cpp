@@ -188,7 +188,8 @@ void scLobby::TouchEdit() {
 }
 
 void scLobby::TouchCamera() {
-    if (IsBusyOrLearning()) return;
+    // A page on its way may be a closed one, which is not to be photographed.
+    if (IsBusyOrLearning() || scHousingMgr::Inst->bPageMove) return;
     SoundMgr::CLICK();
     CloseMenu();
     IntoPhotomode();

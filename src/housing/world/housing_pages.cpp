@@ -67,6 +67,7 @@ void scHousingMgr::TurnPage(int step) {
 void scHousingMgr::Gopage() {
     if (!bInitPage[CurrentPage()]) BuildPage(CurrentPage(), false);
     bPageMove = true;
+    Show(*gCamera, GLOBAL::bRoomPageOpened[CurrentPage()]); // At once, rather than once the page is there.
     SoundMgr::SFX("whoosh");
     engine::KillTweens(*gEditThemes);
     engine::TweenMoveX(*gEditThemes, PageOffset(), scrollSeconds).OwnedBy(*this).OnComplete([this] { Gopageend(); });
