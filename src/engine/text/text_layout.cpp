@@ -78,6 +78,18 @@ Vec2 Extent(const std::vector<TextLine>& lines) {
     return extent;
 }
 
+// Centred lines read best at about the same length, with no lone word left under them: the narrowest wrap that
+// needs no more lines than the greedy one. Fewer lines never come of a narrower wrap, so halving finds it.
+std::vector<TextLine> Balance(TextLine all, std::vector<TextLine> lines) {
+    if (lines.size() < 2) return lines;
+    float fits = Extent(lines).x, tooNarrow = 0;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = (fits + tooNarrow) / 2;
+        (Wrap(all, middle).size() > lines.size() ? tooNarrow : fits) = middle;
+    }
+    return Wrap(all, fits);
+}
+
 void PlaceLines(const std::vector<TextLine>& lines, float boxWidth, Align align, TextLayout& layout) {
     const float side = static_cast<int>(align) - 1; // -1 left, 0 centre, 1 right.
     const auto leftEdge = [&](float width) { return side * (boxWidth - width) / 2 - width / 2; };
@@ -114,6 +126,7 @@ TextLayout LayOutText(std::string_view text, float size, Vec2 box, Align align) 
     // A box that was made for one line wraps only as a last resort.
     const bool oneLiner = limit.y < size * (1 + lineHeight) * 0.85f;
     if (!oneLiner || !shrinkToFit(unlimited)) shrinkToFit(limit.x);
+    if (align == Align::Centre) lines = Balance(characters, std::move(lines));
     PlaceLines(lines, box.x, align, layout);
     return layout;
 }

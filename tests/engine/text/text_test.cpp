@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/core/log.h"
@@ -15,6 +17,18 @@ int LineCount(const TextLayout& layout) {
     std::set<float> baselines;
     for (const PlacedGlyph& glyph : layout.glyphs) baselines.insert(glyph.pen.y);
     return baselines.size();
+}
+
+// From the first glyph's pen to the last's, line by line.
+std::vector<float> LineWidths(const TextLayout& layout) {
+    std::map<float, std::pair<float, float>> spans;
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        auto [span, added] = spans.try_emplace(glyph.pen.y, glyph.pen.x, glyph.pen.x);
+        span->second = {std::min(span->second.first, glyph.pen.x), std::max(span->second.second, glyph.pen.x)};
+    }
+    std::vector<float> widths;
+    for (const auto& [baseline, span] : spans) widths.push_back(span.second - span.first);
+    return widths;
 }
 
 TEST(TextLayout, WrapsThenShrinksThenOwnsUpToClipping) {
@@ -37,6 +51,20 @@ TEST(TextLayout, WrapsThenShrinksThenOwnsUpToClipping) {
         EXPECT_EQ(layout.size < 32, shrunk) << text;
         EXPECT_EQ(layout.clipped, clipped) << text;
     }
+}
+
+TEST(TextLayout, CentredLinesShareOutTheWordsLeftLinesFillUp) {
+    constexpr const char* text = "A little bare, isn't it? Furnish every spot and a friend will move in!";
+    int evened = 0;
+    for (float width = 160; width <= 900; width += 20) {
+        const auto left = LineWidths(LayOutText(text, 32, {width, 400}, Align::Left));
+        const auto centred = LineWidths(LayOutText(text, 32, {width, 400}, Align::Centre));
+        ASSERT_EQ(centred.size(), left.size()) << width;
+        EXPECT_LE(std::ranges::max(centred), std::ranges::max(left) + 0.01f) << width;
+        EXPECT_GE(std::ranges::min(centred), std::ranges::min(left) - 0.01f) << width;
+        evened += std::ranges::min(centred) > std::ranges::min(left) + 32;
+    }
+    EXPECT_GT(evened, 0) << "no lone last word was ever drawn up";
 }
 
 TEST(TextLayout, FallsBackOnEachRegionsGlyphsAndCountsTheMissing) {
