@@ -56,13 +56,15 @@ public:
 };
 
 Object& AddSpeech(Object& overlay, const Step& step) {
-    const Place place = step.speaksAtTop ? Place{.at = {0, -196}, .anchor = anchor::top}
+    const Place place = step.speaksAtTop ? Place{.at = {0, -204}, .anchor = anchor::top}
                                          : Place{.at = {0, kit::bannerHeight + 124}, .anchor = anchor::bottom};
     Object& speech = overlay.Child("Speech", place);
     speech.Add<kit::PopIn>();
     Object& board = *kit::Icon(speech, "ui/panel_top_bar", {.size = {706, 176}}).object;
     kit::Label(board, Localize(step.textKey), {.at = {82, 4}, .size = {484, 136}}, kit::bodyText.Sized(30));
-    kit::Breathe(*kit::Icon(speech, "mascots/cat", {.at = {-262, 26}, .size = {190, 210}}).object);
+    // At the top the mascot sits lower, its ears clear of the counters that are just then paying out.
+    const float catRise = step.speaksAtTop ? -8 : 26;
+    kit::Breathe(*kit::Icon(speech, "mascots/cat", {.at = {-262, catRise}, .size = {190, 210}}).object);
     return speech;
 }
 
