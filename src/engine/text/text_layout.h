@@ -23,7 +23,7 @@ struct TextLayout {
 };
 
 // Wraps the text to the box where the box has room for more lines, shrinks it until it fits, and centres it
-// vertically. A side of 0 sets no limit.
+// vertically; centred lines are evened out. A side of 0 sets no limit.
 TextLayout LayOutText(std::string_view text, float size, Vec2 box, Align align);
 
 } // namespace engine
