@@ -26,12 +26,17 @@ TEST_F(Utilities, WaitForCountsAfreshAfterABreak) {
     EXPECT_FALSE(wait.IsRunning());
 }
 
-TEST_F(Utilities, AChildKeepsItsSizeEvenUnderAFlatParent) {
+TEST_F(Utilities, AChildKeepsItsSizeEvenUnderAFlatParentAndATopObjectKeepsItsOwn) {
     engine::Object& child = engine::CreateObject("Parent").Child("Child");
     child.Parent()->scale = {2, 0, 4};
     child.Add<Util::IgnoreParentScaleComponent>();
     world->Step();
     EXPECT_EQ(child.scale, engine::Vec3(0.5f, 1, 0.25f));
+
+    engine::Object& top = world->Root();
+    top.Add<Util::IgnoreParentScaleComponent>();
+    world->Step();
+    EXPECT_EQ(top.scale, engine::Vec3(1));
 }
 
 } // namespace
