@@ -1,7 +1,9 @@
 #include <set>
 
 #include "bare_app.h"
+#include "engine/scene/templates.h"
 #include "framework/layout/motion.h"
+#include "framework/util/housing_utils.h"
 
 namespace {
 
@@ -37,6 +39,14 @@ TEST_F(Utilities, AChildKeepsItsSizeEvenUnderAFlatParentAndATopObjectKeepsItsOwn
     top.Add<Util::IgnoreParentScaleComponent>();
     world->Step();
     EXPECT_EQ(top.scale, engine::Vec3(1));
+}
+
+TEST_F(Utilities, TheHousingsPopupsComeFromItsOwnFolderReadyToOpen) {
+    engine::RegisterTemplate("Prefabs/Popup/Probe", [](engine::Object&) {});
+    engine::Object* popup = Util::Utils::LoadPopupPrefab(engine::CreateObject("Parent"), "Probe");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->scale, engine::Vec3(DEFINE::POPUP_SCALE_MIN));
+    EXPECT_EQ(popup->position, DEFINE::STARTPOS);
 }
 
 } // namespace
