@@ -1,7 +1,9 @@
 #include <set>
 
 #include "bare_app.h"
+#include "engine/scene/templates.h"
 #include "framework/layout/motion.h"
+#include "framework/util/housing_utils.h"
 
 namespace {
 
@@ -26,12 +28,25 @@ TEST_F(Utilities, WaitForCountsAfreshAfterABreak) {
     EXPECT_FALSE(wait.IsRunning());
 }
 
-TEST_F(Utilities, AChildKeepsItsSizeEvenUnderAFlatParent) {
+TEST_F(Utilities, AChildKeepsItsSizeEvenUnderAFlatParentAndATopObjectKeepsItsOwn) {
     engine::Object& child = engine::CreateObject("Parent").Child("Child");
     child.Parent()->scale = {2, 0, 4};
     child.Add<Util::IgnoreParentScaleComponent>();
     world->Step();
     EXPECT_EQ(child.scale, engine::Vec3(0.5f, 1, 0.25f));
+
+    engine::Object& top = world->Root();
+    top.Add<Util::IgnoreParentScaleComponent>();
+    world->Step();
+    EXPECT_EQ(top.scale, engine::Vec3(1));
+}
+
+TEST_F(Utilities, TheHousingsPopupsComeFromItsOwnFolderReadyToOpen) {
+    engine::RegisterTemplate("Prefabs/Popup/Probe", [](engine::Object&) {});
+    engine::Object* popup = Util::Utils::LoadPopupPrefab(engine::CreateObject("Parent"), "Probe");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->scale, engine::Vec3(DEFINE::POPUP_SCALE_MIN));
+    EXPECT_EQ(popup->position, DEFINE::STARTPOS);
 }
 
 } // namespace

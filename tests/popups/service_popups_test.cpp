@@ -14,8 +14,11 @@ using enum DEFINE::POPUP;
 using drive::Driver;
 using testing::ElementsAre;
 
+constexpr const char* storePage = "https://a.test/store/apps/details?id=com.orvane.burrowick";
+
 app::Options WithLinks() {
-    return {.host = {.settings = {"link.store=https://a.test/store", "link.terms=https://a.test/tos.html"}},
+    // A bare server gets the link's own page; an address with a path is taken as it is.
+    return {.host = {.settings = {"link.store=https://a.test", "link.terms=https://a.test/legal/terms.html"}},
             .pastTutorial = true};
 }
 
@@ -56,7 +59,7 @@ TEST_F(ServicePopups, SettingsSwitchTheMusicAndEffectsAndAreRemembered) {
     driver.Press("TouchSfx");
     driver.Press("TouchRate");
     driver.Press("TouchMoregame"); // Its link is not set.
-    EXPECT_THAT(OpenedLinks(), ElementsAre("https://a.test/store"));
+    EXPECT_THAT(OpenedLinks(), ElementsAre(storePage));
 
     Restart();
     EXPECT_TRUE(GLOBAL::bBGM);
@@ -108,7 +111,7 @@ TEST_F(ServicePopups, TheTermsCanOnlyBeLeftByAcceptingBoth) {
         driver.Back();
         EXPECT_FALSE(driver.CanPress("OnClickConfirm"));
     }
-    EXPECT_THAT(OpenedLinks(), ElementsAre("https://a.test/tos.html"));
+    EXPECT_THAT(OpenedLinks(), ElementsAre("https://a.test/legal/terms.html"));
     driver.Press("OnCheckTermsOfService");
     driver.Press("OnClickConfirm");
     EXPECT_FALSE(driver.Popup());

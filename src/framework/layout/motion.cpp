@@ -19,6 +19,7 @@ void SpinRandomizer::Start() {
 }
 
 void IgnoreParentScaleComponent::Start() {
+    if (!object->Parent()) return;
     const engine::Vec3 parentScale = object->Parent()->scale;
     for (int axis = 0; axis < 3; ++axis) object->scale[axis] = parentScale[axis] == 0 ? 1 : 1 / parentScale[axis];
 }

@@ -1,13 +1,9 @@
 #include "framework/util/housing_utils.h"
 
-#include "global/global.h"
-
 namespace Util::Utils {
 
 engine::Object* LoadPopupPrefab(engine::Object& parent, std::string_view name) {
-    engine::Object* popup = LoadPrefab(parent, Main::popupFolder + std::string(name), DEFINE::STARTPOS);
-    if (popup) popup->SetScale(DEFINE::POPUP_SCALE_MIN);
-    return popup;
+    return Main::LoadPopupFrom(parent, "Prefabs/Popup/" + std::string(name));
 }
 
 engine::Object* LoadRoomPrefab(engine::Object& parent, std::string_view path) {

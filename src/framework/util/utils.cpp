@@ -44,7 +44,11 @@ Object* LoadPrefab(Object& parent, std::string_view path, Vec3 position) {
 }
 
 Object* LoadPopupPrefab(Object& parent, std::string_view name) {
-    Object* built = LoadPrefab(parent, popupFolder + std::string(name), Global::DEFINE::STARTPOS);
+    return LoadPopupFrom(parent, popupFolder + std::string(name));
+}
+
+Object* LoadPopupFrom(Object& parent, std::string_view path) {
+    Object* built = LoadPrefab(parent, path, Global::DEFINE::STARTPOS);
     if (built) built->SetScale(Global::DEFINE::POPUP_SCALE_MIN);
     return built;
 }

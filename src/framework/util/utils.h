@@ -37,6 +37,8 @@ engine::Object* LoadPrefabTuto(std::string_view name);
 engine::Object* LoadPrefabQZ(std::string_view name);
 engine::Object* LoadPrefab(engine::Object& parent, std::string_view path, engine::Vec3 position = {});
 engine::Object* LoadPopupPrefab(engine::Object& parent, std::string_view name);
+// A popup's template at that path, small and at the start position until it opens.
+engine::Object* LoadPopupFrom(engine::Object& parent, std::string_view path);
 
 // These three look below "Prefabs/", and take a world position.
 engine::Object* LoadPrefab(std::string_view name);

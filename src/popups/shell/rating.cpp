@@ -22,7 +22,7 @@ void PopupRating::TouchStar(int star) {
 void PopupRating::TouchSubmit() {
     if (iStarCnt < starCount - 1) return TouchClose();
     SoundMgr::CLICK();
-    platform::OpenLink(URLs::STORE_LINK);
+    platform::OpenLink(URLs::STORE_LINK.Address());
 }
 
 } // namespace Common::Popup

@@ -41,12 +41,12 @@ void PopupConfig::TouchSfx() {
 
 void PopupConfig::TouchRate() {
     SoundMgr::CLICK();
-    platform::OpenLink(URLs::STORE_LINK);
+    platform::OpenLink(URLs::STORE_LINK.Address());
 }
 
 void PopupConfig::TouchMoregame() {
     SoundMgr::CLICK();
-    platform::OpenLink(URLs::MORE_GAME);
+    platform::OpenLink(URLs::MORE_GAME.Address());
 }
 
 } // namespace Common::Popup

@@ -22,11 +22,11 @@ void PopupTerms::Flip(UI::ButtonStateUI& box) {
 }
 
 void PopupTerms::OnClickReadTermsOfService() {
-    platform::OpenLink(URLs::TERMS_OF_SERVICE);
+    platform::OpenLink(URLs::TERMS_OF_SERVICE.Address());
 }
 
 void PopupTerms::OnClickReadPrivacyPolicy() {
-    platform::OpenLink(URLs::PRIVACY_POLICY);
+    platform::OpenLink(URLs::PRIVACY_POLICY.Address());
 }
 
 void PopupTerms::OnClickConfirm() {

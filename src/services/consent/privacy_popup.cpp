@@ -46,7 +46,7 @@ void PopupCobblerootGDPR::CheckLocation() {
 
 void PopupCobblerootGDPR::ShowView() {
     ObjView->SetActive(true);
-    TextOutLinkPP->SetText(URLOutLinkForPP);
+    TextOutLinkPP->SetText(URLOutLinkForPP.Address());
     OnToggleValueChagned(false);
 }
 
@@ -65,7 +65,7 @@ engine::Routine PopupCobblerootGDPR::WaitForLobby() {
 }
 
 void PopupCobblerootGDPR::OnPressOutLinkPP() {
-    platform::OpenLink(URLOutLinkForPP);
+    platform::OpenLink(URLOutLinkForPP.Address());
 }
 
 void PopupCobblerootGDPR::OnToggleValueChagned(bool accepted) {

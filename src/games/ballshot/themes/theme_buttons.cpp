@@ -91,7 +91,7 @@ void Theme::triggerPauseHomeButton() {
 }
 
 void Theme::triggerRatingButton() {
-    if (Accepts(&Skin::BUTTON_COMMON)) platform::OpenLink(URLs::STORE_LINK);
+    if (Accepts(&Skin::BUTTON_COMMON)) platform::OpenLink(URLs::STORE_LINK.Address());
 }
 
 void Theme::triggerQuitConfirmButton() {
