@@ -1,5 +1,6 @@
 #include "drive/reports.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -96,6 +97,11 @@ long ResidentKb() {
     long totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+long HeapInUseKb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return long((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 } // namespace drive

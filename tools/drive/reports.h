@@ -14,5 +14,8 @@ nlohmann::json FramesReport(Driver& driver, int frames);
 
 // The memory that this process holds now.
 long ResidentKb();
+// What the allocator has handed out and not had back, which unlike the resident memory does not include what it keeps
+// for later. Meaningless under the address sanitizer, whose allocator keeps books of its own.
+long HeapInUseKb();
 
 } // namespace drive

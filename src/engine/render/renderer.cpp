@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <ratio>
 #include <thread>
+#include <utility>
 
 #include "engine/core/statics.h"
 #include "engine/render/scene_painting.h"
@@ -83,6 +85,7 @@ Renderer::Renderer() : program(LinkProgram(vertexShader, fragmentShader)) {
 }
 
 Renderer::~Renderer() {
+    glDeleteSync(static_cast<GLsync>(lastFrame));
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteProgram(program);
@@ -105,7 +108,18 @@ DrawnFrame Renderer::Draw(const Object& root, const StageFit& fit) {
     return {.changed = !damaged.empty(), .incomplete = list.incomplete, .drawCalls = drawCalls};
 }
 
+// The device may lag behind by one frame, no more: a frame that it has not drawn yet holds on to every texture that it
+// uses, even one deleted since, and a frame that is never shown would otherwise wait for a flush that may never come.
+void Renderer::AwaitLastFrame() {
+    if (!lastFrame) return;
+    const auto sync = static_cast<GLsync>(std::exchange(lastFrame, nullptr));
+    while (glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, std::nano::den) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(sync);
+}
+
 int Renderer::Submit(const std::vector<Rect>& damaged) {
+    AwaitLastFrame();
     std::vector<Batch> batches;
     std::vector<std::uint32_t> indices;
     for (const Rect& area : damaged) AddBatches(list, area, batches, indices);
@@ -138,6 +152,8 @@ int Renderer::Submit(const std::vector<Rect>& damaged) {
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     return batches.size();
 }
 

@@ -34,6 +34,7 @@ public:
 
 private:
     int Submit(const std::vector<Rect>& damaged);
+    void AwaitLastFrame();
 
     Atlas atlas;
     Damage damage;
@@ -42,6 +43,7 @@ private:
     unsigned program = 0;
     unsigned vertexArray = 0;
     unsigned buffers[2] = {};
+    void* lastFrame = nullptr; // The fence after the frame that the device may still be drawing.
 };
 
 // A picture of the stage as it is now, of everything or of one object's subtree. Empty when nothing can draw.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drive/graphics.h"
+#include "drive/reports.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
@@ -107,6 +108,27 @@ TEST_F(Drawing, AMissingOrMalformedSpriteIsNamedOnceAndShowsAPlaceholder) {
         EXPECT_NE(RecentLog().back().text.find(fmt::format("sprites/{}.svg", name)), std::string::npos) << name;
         piece.Destroy();
     }
+}
+
+// A frame that is drawn but never shown, as in the driver or a photograph, must not stay queued in the graphics driver
+// with the textures that it used: each frame here shows a new picture of a megabyte.
+TEST_F(Drawing, FramesThatAreNeverShownLetGoOfTheirTextures) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory back";
+#endif
+    PictureImage& photo = root.Child("photo", {.size = Vec2(500)}).Add<PictureImage>();
+    const auto drawNewPictures = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            auto picture = std::make_shared<Picture>(512, 512);
+            std::ranges::fill(picture->rgba, std::uint8_t(frame));
+            photo.picture = std::move(picture);
+            renderer.Draw(world.Root(), fit);
+        }
+    };
+    drawNewPictures(10);
+    const long before = drive::HeapInUseKb();
+    drawNewPictures(100);
+    EXPECT_LT(drive::HeapInUseKb() - before, 4 << 10) << "kilobytes more";
 }
 
 TEST(Sprites, EveryShippedDrawingLoadsAndShowsSomething) {
