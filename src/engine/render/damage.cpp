@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int tileSide = 32;
+// Each rectangle is a pass over the shapes with draw calls of its own, which costs about as much as this many pixels.
+constexpr float pixelsWorthAPass = 12000;
 // A tile whose settled picture could hold more waits this long before it is drawn again, so that two things that move
 // by turns do not have it redrawn every frame.
 constexpr int framesBeforeGrowing = 30;
@@ -54,6 +56,49 @@ std::vector<RedrawPass> Join(const std::vector<Plan>& plans, glm::ivec2 grid, Ve
         above = std::exchange(row, {});
     }
     return passes;
+}
+
+float Area(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+// Whether two rectangles overlap, or are not worth a pass apart.
+bool Joins(const Rect& one, const Rect& other) {
+    return !one.Intersection(other).Empty() || Area(one.Union(other)) < Area(one) + Area(other) + pixelsWorthAPass;
+}
+
+// Adds the rectangle, joined with those that it joins.
+void Absorb(std::vector<Rect>& rects, Rect added) {
+    const auto joins = [&added](const Rect& other) { return Joins(added, other); };
+    for (auto other = std::ranges::find_if(rects, joins); other != rects.end();
+         other = std::ranges::find_if(rects, joins)) {
+        added = added.Union(*other);
+        rects.erase(other);
+    }
+    rects.push_back(added);
+}
+
+// Drawing an area whole is right for any tile in it, so such areas join freely, and take in the passes that they join,
+// but for those that must draw the settled picture anew.
+std::vector<RedrawPass> JoinWholes(const std::vector<RedrawPass>& passes) {
+    std::vector<Rect> wholes;
+    std::vector<const RedrawPass*> apart;
+    for (const RedrawPass& pass : passes) {
+        pass.from == 0 ? Absorb(wholes, pass.area) : apart.push_back(&pass);
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        std::erase_if(apart, [&](const RedrawPass* pass) {
+            const auto joins = [pass](const Rect& whole) { return Joins(whole, pass->area); };
+            if (pass->resettle || std::ranges::none_of(wholes, joins)) return false;
+            Absorb(wholes, pass->area);
+            return grew = true;
+        });
+    }
+    std::vector<RedrawPass> joined;
+    for (const RedrawPass* pass : apart) joined.push_back(*pass);
+    for (const Rect& whole : wholes) joined.push_back({whole});
+    return joined;
 }
 
 } // namespace
@@ -112,7 +157,7 @@ std::vector<RedrawPass> Damage::Compare(const DrawList& list, Vec2 window) {
         }
     }
     last = std::move(now);
-    return Join(plans, grid, window);
+    return JoinWholes(Join(plans, grid, window));
 }
 
 } // namespace engine

@@ -87,6 +87,25 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
     EXPECT_TRUE(renderer.Read().rgba == patched.rgba);
 }
 
+TEST_F(Drawing, WhatStandsStillBesideAnAreaRedrawnWholeIsKeptToo) {
+    // A star moves over a square that stands still beside a patch whose lowest layer changes. While the patch changes,
+    // all near it is drawn whole; once it rests, the tiles under the star come from the settled picture.
+    Object& patch = Square(root, 0x000000, 120);
+    patch.MoveTo({-60, 0});
+    Square(root, 0x336699, 200).MoveTo({100, 0});
+    Square(root, 0xC04080, 60).MoveTo({40, 0});
+    Object& star = *root.Child("star").Add<Sprite>("icons/star").object;
+    for (int frame = 0; frame < 70; ++frame) {
+        if (frame < 50) patch.Get<Fill>()->color = Rgb(frame * 4);
+        star.MoveTo({40 + frame % 7, frame % 5});
+        renderer.Draw(world.Root(), fit);
+    }
+    const Picture patched = renderer.Read();
+    renderer.Draw(world.Root(), StageFit({300, 300}));
+    renderer.Draw(world.Root(), fit);
+    EXPECT_TRUE(renderer.Read().rgba == patched.rgba);
+}
+
 TEST_F(Drawing, BatchesSpritesAndTextsTogether) {
     for (int i = 0; i < 550; ++i) {
         Object& piece = root.Child("piece", {.at = {i % 25 * 28 - 350, i / 25 * 55 - 600}});
