@@ -1,6 +1,7 @@
 #include "engine/render/damage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -22,6 +23,8 @@ struct Plan {
     bool damaged = false;
     std::uint32_t from = 0;
     bool resettle = false;
+    float layers = 0; // All that touch it, and those drawn over the settled picture.
+    float above = 0;
 
     bool SameAs(const Plan& other) const { return from == other.from && resettle == other.resettle; }
 };
@@ -62,6 +65,12 @@ float Area(const Rect& rect) {
     return rect.Size().x * rect.Size().y;
 }
 
+std::vector<RedrawPass> ToPasses(const std::vector<Rect>& wholes) {
+    std::vector<RedrawPass> passes;
+    for (const Rect& whole : wholes) passes.push_back({whole});
+    return passes;
+}
+
 // Whether two rectangles overlap, or are not worth a pass apart.
 bool Joins(const Rect& one, const Rect& other) {
     return !one.Intersection(other).Empty() || Area(one.Union(other)) < Area(one) + Area(other) + pixelsWorthAPass;
@@ -78,26 +87,53 @@ void Absorb(std::vector<Rect>& rects, Rect added) {
     rects.push_back(added);
 }
 
-// Drawing an area whole is right for any tile in it, so such areas join freely, and take in the passes that they join,
-// but for those that must draw the settled picture anew.
-std::vector<RedrawPass> JoinWholes(const std::vector<RedrawPass>& passes) {
-    std::vector<Rect> wholes;
-    std::vector<const RedrawPass*> apart;
+// About what drawing these passes costs, in pixels drawn: each tile of a pass drawn whole paints all its layers, each
+// of the others a copy of the settled picture and what lies above it.
+float Cost(const std::vector<RedrawPass>& passes, const std::vector<Plan>& plans, glm::ivec2 grid) {
+    float pixels = 0;
     for (const RedrawPass& pass : passes) {
-        pass.from == 0 ? Absorb(wholes, pass.area) : apart.push_back(&pass);
+        pixels += pixelsWorthAPass;
+        const glm::ivec2 from = glm::ivec2(pass.area.min) / tileSide;
+        const glm::ivec2 to = (glm::ivec2(pass.area.max) + tileSide - 1) / tileSide;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const Plan& plan = plans[y * grid.x + x];
+                pixels += tileSide * tileSide * (pass.from == 0 ? plan.layers : 1 + plan.above);
+            }
+        }
     }
-    for (bool grew = true; grew;) {
-        grew = false;
-        std::erase_if(apart, [&](const RedrawPass* pass) {
-            const auto joins = [pass](const Rect& whole) { return Joins(whole, pass->area); };
-            if (pass->resettle || std::ranges::none_of(wholes, joins)) return false;
-            Absorb(wholes, pass->area);
-            return grew = true;
-        });
-    }
-    std::vector<RedrawPass> joined;
-    for (const RedrawPass* pass : apart) joined.push_back(*pass);
-    for (const Rect& whole : wholes) joined.push_back({whole});
+    return pixels;
+}
+
+// Drawing an area whole is right for any tile in it, so such areas join freely and take in the passes that they join,
+// but for those that must draw the settled picture anew.
+void TakeInNeighbours(std::vector<Rect>& wholes, std::vector<RedrawPass>& apart) {
+    const auto absorbed = [&wholes](const RedrawPass& pass) {
+        const auto joins = [&pass](const Rect& whole) { return Joins(whole, pass.area); };
+        if (pass.resettle || std::ranges::none_of(wholes, joins)) return false;
+        Absorb(wholes, pass.area);
+        return true;
+    };
+    for (bool grew = true; grew;) grew = std::erase_if(apart, absorbed) > 0;
+}
+
+// Where many small passes of the settled picture cost more than drawing their areas whole, as on a board that moves as
+// one, they are drawn whole too.
+std::vector<RedrawPass> JoinWholes(const std::vector<RedrawPass>& passes, const std::vector<Plan>& plans,
+                                   glm::ivec2 grid) {
+    std::vector<Rect> wholes;
+    std::vector<RedrawPass> apart;
+    for (const RedrawPass& pass : passes) pass.from == 0 ? Absorb(wholes, pass.area) : apart.push_back(pass);
+    TakeInNeighbours(wholes, apart);
+
+    std::vector<RedrawPass> joined, movable;
+    std::ranges::partition_copy(apart, std::back_inserter(joined), std::back_inserter(movable), &RedrawPass::resettle);
+    std::vector<Rect> asWholes = wholes;
+    for (const RedrawPass& pass : movable) Absorb(asWholes, pass.area);
+    const bool cheaper =
+        Cost(ToPasses(asWholes), plans, grid) < Cost(movable, plans, grid) + Cost(ToPasses(wholes), plans, grid);
+    if (!cheaper) joined.insert(joined.end(), movable.begin(), movable.end());
+    std::ranges::move(ToPasses(cheaper ? asWholes : wholes), std::back_inserter(joined));
     return joined;
 }
 
@@ -139,6 +175,7 @@ std::vector<RedrawPass> Damage::Compare(const DrawList& list, Vec2 window) {
         Tile& tile = tiles[index];
         Plan& plan = plans[index];
         const std::size_t layers = now.Count(index), lastLayers = resized ? 0 : last.Count(index);
+        plan.layers = layers;
         plan.damaged = resized || layers != lastLayers || now.Hash(index, layers) != last.Hash(index, lastLayers);
         const bool kept = tile.settled <= layers && now.Hash(index, tile.settled) == tile.settledHash;
         ++tile.settledAge;
@@ -154,10 +191,11 @@ std::vector<RedrawPass> Damage::Compare(const DrawList& list, Vec2 window) {
         // With nothing settled the tile is cleared and drawn whole, as are all tiles whose `from` is 0.
         if (tile.settled > 0) {
             plan.from = tile.settled < layers ? now.Of(index)[tile.settled].shape : list.shapes.size();
+            plan.above = layers - tile.settled;
         }
     }
     last = std::move(now);
-    return JoinWholes(Join(plans, grid, window));
+    return JoinWholes(Join(plans, grid, window), plans, grid);
 }
 
 } // namespace engine
