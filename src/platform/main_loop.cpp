@@ -18,8 +18,10 @@ constexpr std::chrono::nanoseconds stepLength(1'000'000'000 / 60);
 constexpr int mostStepsAtOnce = 12;
 // A step that is nearly due runs now, or the jitter of a 60 Hz display would show as skipped and doubled frames.
 constexpr std::chrono::milliseconds earliness(3);
-// Left alone this long, nothing moves but the idle animations, and every other picture of those is enough.
+// Left alone this long, nothing moves but the idle animations: breathing, drifting clouds, swaying trees. Every third
+// picture of those is enough, and leaves the processor to whatever else the player is doing.
 constexpr std::chrono::seconds restAfter(6);
+constexpr int stepsPerPictureAtRest = 3;
 constexpr int mouseFinger = 0;
 
 const std::map<SDL_Keycode, Key> keys = {
@@ -49,7 +51,7 @@ void MainLoop::Run() {
         Draw();
         if (world.GetInput().FirstFinger()) lastTouch = Clock::now();
         const bool resting = Clock::now() - lastTouch > restAfter;
-        std::this_thread::sleep_until(nextStep - earliness + (resting ? 1 : 0) * stepLength);
+        std::this_thread::sleep_until(nextStep - earliness + (resting ? stepsPerPictureAtRest - 1 : 0) * stepLength);
     }
     world.NotifyQuit();
     SetStageCapture({});

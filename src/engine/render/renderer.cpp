@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <ratio>
 #include <thread>
@@ -50,23 +51,42 @@ struct Batch {
     std::size_t indexCount;
 };
 
-void AddBatches(const DrawList& list, const Rect& area, std::vector<Batch>& batches,
-                std::vector<std::uint32_t>& indices) {
-    for (const DrawList::Shape& shape : list.shapes) {
+// The shapes from `first` to before `end` that touch the area.
+void AddBatches(const DrawList& list, const Rect& area, std::uint32_t first, std::uint32_t end,
+                std::vector<Batch>& batches, std::vector<std::uint32_t>& indices) {
+    for (std::uint32_t index = first; index < end; ++index) {
+        const DrawList::Shape& shape = list.shapes[index];
         if (shape.bounds.Intersection(area).Empty()) continue;
         const Batch batch{shape.texture.get(), shape.clip.Intersection(area), shape.blends, indices.size(), 0};
         const Batch* last = batches.empty() ? nullptr : &batches.back();
         if (!last || last->texture != batch.texture || last->scissor != batch.scissor || last->blends != batch.blends) {
             batches.push_back(batch);
         }
-        const auto first = list.indices.begin() + shape.firstIndex;
-        indices.insert(indices.end(), first, first + shape.indexCount);
+        const auto from = list.indices.begin() + shape.firstIndex;
+        indices.insert(indices.end(), from, from + shape.indexCount);
         batches.back().indexCount += shape.indexCount;
     }
 }
 
 void Scissor(const Rect& rect) {
     glScissor(rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+}
+
+void DrawBatches(const std::vector<Batch>& batches) {
+    for (const Batch& batch : batches) {
+        Scissor(batch.scissor);
+        batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glBindTexture(GL_TEXTURE_2D, batch.texture->glName);
+        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+// Draws over the whole target, within the scissor.
+void BeginDrawing(RenderTarget& target) {
+    target.Bind();
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(marginColor.r, marginColor.g, marginColor.b, 1);
 }
 
 } // namespace
@@ -101,11 +121,11 @@ DrawnFrame Renderer::Draw(const Object& root, const StageFit& fit) {
     Painter painter(list, atlas, fit);
     PaintScene(root, painter);
 
-    const std::vector<Rect> damaged = damage.Compare(list, fit.window);
-    const int drawCalls = damaged.empty() ? 0 : Submit(damaged);
+    const std::vector<RedrawPass> passes = damage.Compare(list, fit.window);
+    const int drawCalls = passes.empty() ? 0 : Submit(passes);
     list.shapes.clear();
     atlas.Trim();
-    return {.changed = !damaged.empty(), .incomplete = list.incomplete, .drawCalls = drawCalls};
+    return {.changed = !passes.empty(), .incomplete = list.incomplete, .drawCalls = drawCalls};
 }
 
 // The device may lag behind by one frame, no more: a frame that it has not drawn yet holds on to every texture that it
@@ -118,17 +138,22 @@ void Renderer::AwaitLastFrame() {
     glDeleteSync(sync);
 }
 
-int Renderer::Submit(const std::vector<Rect>& damaged) {
+int Renderer::Submit(const std::vector<RedrawPass>& passes) {
     AwaitLastFrame();
-    std::vector<Batch> batches;
+    const auto shapes = static_cast<std::uint32_t>(list.shapes.size());
+    std::vector<Batch> settling, drawing;
     std::vector<std::uint32_t> indices;
-    for (const Rect& area : damaged) AddBatches(list, area, batches, indices);
+    for (const RedrawPass& pass : passes) {
+        if (pass.resettle) AddBatches(list, pass.area, 0, pass.from, settling, indices);
+        AddBatches(list, pass.area, pass.from, shapes, drawing, indices);
+    }
+    if (!settled || settled->width != target->width || settled->height != target->height) {
+        settled = std::make_unique<RenderTarget>(target->width, target->height);
+    }
 
     // Drawables may have drawn into targets of their own, so nothing is taken for granted.
-    target->Bind();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     glUseProgram(program);
@@ -138,23 +163,36 @@ int Renderer::Submit(const std::vector<Rect>& damaged) {
     glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof list.vertices[0], list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STREAM_DRAW);
 
-    glClearColor(marginColor.r, marginColor.g, marginColor.b, 1);
-    for (const Rect& area : damaged) {
-        Scissor(area);
-        glClear(GL_COLOR_BUFFER_BIT);
+    int calls = 0;
+    if (std::ranges::any_of(passes, &RedrawPass::resettle)) {
+        BeginDrawing(*settled);
+        for (const RedrawPass& pass : passes) {
+            if (!pass.resettle) continue;
+            Scissor(pass.area);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        DrawBatches(settling);
+        calls += settling.size();
     }
-    for (const Batch& batch : batches) {
-        Scissor(batch.scissor);
-        batch.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        glBindTexture(GL_TEXTURE_2D, batch.texture->glName);
-        glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof indices[0]));
+    BeginDrawing(*target);
+    for (const RedrawPass& pass : passes) {
+        Scissor(pass.area);
+        if (pass.from == 0) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            continue;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, settled->framebuffer);
+        const glm::ivec2 min(pass.area.min), max(pass.area.max);
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        ++calls;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    DrawBatches(drawing);
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
     lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    return batches.size();
+    return calls + drawing.size();
 }
 
 void Renderer::Present() const {

@@ -33,13 +33,14 @@ public:
     void DrawCompletely(const Object& root, const StageFit& fit);
 
 private:
-    int Submit(const std::vector<Rect>& damaged);
+    int Submit(const std::vector<RedrawPass>& passes);
     void AwaitLastFrame();
 
     Atlas atlas;
     Damage damage;
     DrawList list;
     std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<RenderTarget> settled; // What stands still behind what moves; see Damage.
     unsigned program = 0;
     unsigned vertexArray = 0;
     unsigned buffers[2] = {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "drive/graphics.h"
 #include "drive/reports.h"
@@ -63,16 +64,45 @@ TEST_F(Drawing, ClipsAndFadesWholeSubtrees) {
 
 TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsRedrawingAll) {
     Rng rng(1);
+    // What stands still behind and between the pieces is kept apart; it must never show one of them twice or stale.
+    Square(root, 0x336699, 900);
     std::vector<Object*> pieces;
-    for (int i = 0; i < 30; ++i) pieces.push_back(root.Child("piece").Add<Sprite>("icons/star").object);
+    for (int i = 0; i < 30; ++i) {
+        pieces.push_back(root.Child("piece").Add<Sprite>("icons/star").object);
+        if (i % 10 == 0) pieces.push_back(&Square(root, 0x80C040, 120));
+    }
+    Object& restless = *root.Child("restless").Add<Sprite>("icons/star").object;
     root.Child("words").Add<Text>("Still here");
-    for (int frame = 0; frame < 40; ++frame) {
-        Object& piece = *rng.Pick(pieces);
-        piece.MoveTo({rng.Range(-400.f, 400.f), rng.Range(-700.f, 700.f)});
-        piece.SetActive(rng.Chance(0.8f));
+    for (int frame = 0; frame < 100; ++frame) {
+        // A run of quiet frames lets what lies behind the restless piece settle, before the rest moves again.
+        if (frame < 30 || frame > 70) {
+            Object& piece = *rng.Pick(pieces);
+            piece.MoveTo({rng.Range(-400.f, 400.f), rng.Range(-700.f, 700.f)});
+            piece.SetActive(rng.Chance(0.8f));
+        }
+        restless.MoveTo({std::sin(frame * 0.3f) * 200, frame * 3.f - 150});
         renderer.Draw(world.Root(), fit);
     }
     EXPECT_FALSE(renderer.Draw(world.Root(), fit).changed);
+    const Picture patched = renderer.Read();
+    renderer.Draw(world.Root(), StageFit({300, 300}));
+    renderer.Draw(world.Root(), fit);
+    EXPECT_TRUE(renderer.Read().rgba == patched.rgba);
+}
+
+TEST_F(Drawing, WhatStandsStillBesideAnAreaRedrawnWholeIsKeptToo) {
+    // A star moves over a square that stands still beside a patch whose lowest layer changes. While the patch changes,
+    // all near it is drawn whole; once it rests, the tiles under the star come from the settled picture.
+    Object& patch = Square(root, 0x000000, 120);
+    patch.MoveTo({-60, 0});
+    Square(root, 0x336699, 200).MoveTo({100, 0});
+    Square(root, 0xC04080, 60).MoveTo({40, 0});
+    Object& star = *root.Child("star").Add<Sprite>("icons/star").object;
+    for (int frame = 0; frame < 70; ++frame) {
+        if (frame < 50) patch.Get<Fill>()->color = Rgb(frame * 4);
+        star.MoveTo({40 + frame % 7, frame % 5});
+        renderer.Draw(world.Root(), fit);
+    }
     const Picture patched = renderer.Read();
     renderer.Draw(world.Root(), StageFit({300, 300}));
     renderer.Draw(world.Root(), fit);
