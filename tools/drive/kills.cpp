@@ -213,12 +213,6 @@ ChainResult Chain(app::Options options, const KillRun& run, int chain, int kills
     return result;
 }
 
-std::filesystem::path NewFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "burrowick-kills-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw DriveError("no temporary folder could be made");
-    return pattern;
-}
-
 } // namespace
 
 bool Kills(app::Options options, const KillRun& run, std::ostream& summary) {
@@ -226,7 +220,7 @@ bool Kills(app::Options options, const KillRun& run, std::ostream& summary) {
     options.pastTutorial = true;
     engine::SetPrintedLogLevel(engine::LogLevel::Error);
     const bool temporary = options.host.dataFolder.empty();
-    if (temporary) options.host.dataFolder = NewFolder();
+    if (temporary) options.host.dataFolder = NewTemporaryFolder("burrowick-kills");
     const int chains = std::min(run.chains, run.kills);
     const auto answers = InWorkers(chains, [&](int chain) {
         const int kills = run.kills / chains + (chain < run.kills % chains);
