@@ -31,6 +31,8 @@ NetworkResult ReadResult(const Json& json) {
     return result;
 }
 
+} // namespace
+
 bool AllowsPrompt(const platform::HttpResponse& response) {
     const Json json = Json::parse(response.body, nullptr, false);
     if (!response.Succeeded() || json.is_discarded()) {
@@ -40,8 +42,6 @@ bool AllowsPrompt(const platform::HttpResponse& response) {
     }
     return ReadResult(json).return_data.ATT_ENABLE == 1;
 }
-
-} // namespace
 
 void Send(const std::string& index, const std::string& version, std::function<void(bool)> callback) {
     const std::string& ServerURL = platform::Setting("config.url");
