@@ -34,17 +34,23 @@ void ReadRequest(int connection) {
     }
 }
 
+// A socket of that type on a free port of the loopback address; for a stream, listening. Gives the port.
+int BindLoopback(int socket, bool listening) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        (listening && listen(socket, 8) != 0) ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw DriveError("no answers can be served on the loopback address");
+    }
+    return ntohs(address.sin_port);
+}
+
 } // namespace
 
 AnswerServer::AnswerServer() {
     listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 8) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        throw DriveError("the answer server could not listen on the loopback address");
-    }
-    port = ntohs(address.sin_port);
+    port = BindLoopback(listener, true);
     thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
 }
 
@@ -87,6 +93,34 @@ void AnswerServer::Answer(int connection) {
         sent += wrote;
     }
     shutdown(connection, SHUT_WR);
+}
+
+DatagramAnswerer::DatagramAnswerer(std::string answer) : answer(std::move(answer)) {
+    socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    port = BindLoopback(socket, false);
+    thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+}
+
+DatagramAnswerer::~DatagramAnswerer() {
+    thread.request_stop();
+    thread.join();
+    close(socket);
+}
+
+std::string DatagramAnswerer::Address() const {
+    return fmt::format("127.0.0.1:{}", port);
+}
+
+void DatagramAnswerer::Serve(std::stop_token stop) const {
+    while (!stop.stop_requested()) {
+        pollfd ready{socket, POLLIN, 0};
+        if (poll(&ready, 1, pollMs) <= 0) continue;
+        char request[512];
+        sockaddr_in sender{};
+        socklen_t size = sizeof sender;
+        if (recvfrom(socket, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&sender), &size) < 0) continue;
+        sendto(socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&sender), size);
+    }
 }
 
 } // namespace drive

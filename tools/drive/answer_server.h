@@ -31,4 +31,24 @@ private:
     std::jthread thread;
 };
 
+// The same for datagrams: every one that comes is answered with the bytes given.
+class DatagramAnswerer {
+public:
+    explicit DatagramAnswerer(std::string answer);
+    ~DatagramAnswerer();
+    DatagramAnswerer(const DatagramAnswerer&) = delete;
+    DatagramAnswerer& operator=(const DatagramAnswerer&) = delete;
+
+    // "127.0.0.1:PORT".
+    std::string Address() const;
+
+private:
+    void Serve(std::stop_token stop) const;
+
+    const std::string answer;
+    int socket = -1;
+    int port = 0;
+    std::jthread thread;
+};
+
 } // namespace drive

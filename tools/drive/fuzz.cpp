@@ -23,7 +23,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int batchSize = 50;
+constexpr int batchSize = 20;
 // Far beyond what any input takes, even under the sanitizers; past it the reader counts as hung.
 constexpr unsigned longestSecondsPerInput = 20;
 
@@ -113,8 +113,9 @@ std::string FeedBatch(const app::Options& options, const Inputs& inputs, const F
     const int end = std::min(run.first + run.count, run.first + (batch + 1) * batchSize);
     for (int number = run.first + batch * batchSize; number < end; ++number) {
         const Input input = inputs.Make(run.seed, number);
-        fmt::format_to_n(feeding, sizeof feeding - 1, "{} input {} (seed {}, from {}){}", reader.name, number, run.seed,
-                         input.sample.path, '\0');
+        *fmt::format_to_n(feeding, sizeof feeding - 1, "{} input {} (seed {}, from {})", reader.name, number, run.seed,
+                          input.sample.path)
+             .out = '\0';
         alarm(longestSecondsPerInput);
         try {
             Feed(options, reader, place, input, run.play, tally);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <random>
 
 #include "drive/answer_server.h"
@@ -37,6 +38,7 @@ using namespace std::chrono_literals;
 using QF::Global::DEFINE::SCENE;
 
 constexpr float roomPixelsPerUnit = 6; // Small pictures: the reading and the building are under test, not the look.
+constexpr float housePixelsPerUnit = 2;
 constexpr int touchesPerLevel = 6;
 
 std::string MutateAny(Mutator& mutator, const Sample& sample, std::span<const std::string> others) {
@@ -107,11 +109,17 @@ void LoadFlumpet(int level) {
 }
 
 // A room file or a file of shared parts, read as the mansion reads it and drawn small, furnished and empty, with its
-// animal.
+// animal. The house's own parts are drawn as the lobby draws them.
 bool ReadModel(FuzzPlace& place, const Sample& sample, const std::string& bytes) {
     const std::filesystem::path file = place.Overlay(sample.path);
     if (!engine::ReplaceFile(file, bytes)) throw DriveError("the damaged model could not be written");
     const RemovedAtEnd removal{file};
+    if (sample.path == "models/house.txt") {
+        for (const char* part : {"empty_room", "page0", "page1", "page2", "page3"}) {
+            engine::BuildMesh(housing::HousePart(part), housePixelsPerUnit);
+        }
+        return true;
+    }
     const auto kit = housing::LoadModelKit();
     const std::string room = sample.path.starts_with("rooms/") ? sample.path : housing::RoomFileOf(sample.level);
     const housing::RoomDesign design = housing::LoadRoomDesign(room, kit);
@@ -122,11 +130,15 @@ bool ReadModel(FuzzPlace& place, const Sample& sample, const std::string& bytes)
     return true;
 }
 
+// A file of parts goes with a room that uses it; those that every room uses, with each room in turn.
 std::vector<Sample> ModelSamples(const app::Options&) {
-    std::vector<Sample> samples = AssetSamples("rooms", [](std::string_view path) { return NumberIn(path); });
+    std::vector<Sample> rooms = AssetSamples("rooms", [](std::string_view path) { return NumberIn(path); });
+    std::vector<Sample> samples = rooms;
     int theme = 0;
     for (Sample& sample : AssetSamples("models", [](std::string_view) { return 0; })) {
-        sample.level = theme++ % QF::Global::DEFINE::MAX_THEME;
+        const std::string use = "\nuse " + std::filesystem::path(sample.path).stem().string() + "\n";
+        const auto user = std::ranges::find_if(rooms, [&](const Sample& room) { return room.bytes.find(use) != std::string::npos; });
+        sample.level = user != rooms.end() ? user->level : theme++ % QF::Global::DEFINE::MAX_THEME;
         samples.push_back(std::move(sample));
     }
     return samples;
@@ -181,6 +193,17 @@ std::vector<Sample> SntpSamples(const app::Options&) {
 bool ReadSntp(FuzzPlace&, const Sample&, const std::string& bytes) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     return QF::Manager::ReadSntpAnswer({data, bytes.size()}).has_value();
+}
+
+// The app starts with the answer as its time server's, and the lobby's daily matters reckon with the time it gives.
+void PlaySntp(const app::Options& givenOptions, const Sample&, const std::string& bytes) {
+    const DatagramAnswerer server(bytes);
+    app::Options options = givenOptions;
+    options.host.settings.push_back("time.server=" + server.Address());
+    FuzzPlace place(options);
+    Driver& driver = place.App();
+    driver.Wait(3);
+    TouchAtRandom(driver, bytes, touchesPerLevel);
 }
 
 // HTTP answers, whole. Most damage goes to the body, which a server may send however it likes.
@@ -258,6 +281,22 @@ bool ReadRestoreFile(FuzzPlace&, const Sample&, const std::string& bytes) {
     std::size_t size = RestoreText(*queue).size();
     for (const auto& event : *queue) size += event ? event->ToByte().size() : 0;
     return size > 0;
+}
+
+// The app finds the file where it keeps unsent events, and sends them to a server that takes everything.
+void PlayRestoreFile(const app::Options& givenOptions, const Sample&, const std::string& bytes) {
+    app::Options options = givenOptions;
+    const std::filesystem::path folder = NewTemporaryFolder("burrowick-fuzz-events");
+    const RemovedAtEnd removal{folder};
+    options.host.dataFolder = folder;
+    const std::string file = std::string(Orvane::AppEvent::AppConfig::RestoreFileName) + ".json";
+    if (!engine::ReplaceFile(folder / file, bytes)) throw DriveError("the damaged events could not be written");
+    AnswerServer server;
+    server.SetAnswer(HttpAnswer(R"({"Status":"OK"})"));
+    options.host.settings.push_back("appevent.url=" + server.Address());
+    FuzzPlace place(options);
+    place.App().Wait(5);
+    TouchAtRandom(place.App(), bytes, touchesPerLevel);
 }
 
 // No reader of the main save reaches past the app's start, so each damaged save gets an app of its own.
@@ -343,11 +382,11 @@ std::span<const Reader> Readers() {
         {"models", "room and part models", ModelSamples, MutateAny, ReadModel, nullptr},
         {"settings", "settings files", SettingsSamples, MutateAny, ReadSettings, nullptr},
         {"save", "saves", SaveSamples, MutateSave, ReadSave, PlaySave},
-        {"sntp", "time servers' answers", SntpSamples, MutateAny, ReadSntp, nullptr},
+        {"sntp", "time servers' answers", SntpSamples, MutateAny, ReadSntp, PlaySntp},
         {"appevent", "the event server's answers", AppEventAnswerSamples, MutateHttp, ReadAppEventAnswer, nullptr},
         {"config", "the common-config server's answers", CommonConfigSamples, MutateHttp, ReadCommonConfig, nullptr},
         {"geo", "the location service's answers", LocationSamples, MutateHttp, ReadLocation, nullptr},
-        {"restore", "the file of unsent events", RestoreSamples, MutateAny, ReadRestoreFile, nullptr},
+        {"restore", "the file of unsent events", RestoreSamples, MutateAny, ReadRestoreFile, PlayRestoreFile},
     };
     return readers;
 }

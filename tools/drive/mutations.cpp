@@ -90,6 +90,17 @@ void ListValues(const Json& value, const Json::json_pointer& here, std::vector<J
     }
 }
 
+// Where each number of the text starts.
+std::vector<std::size_t> NumberStarts(const std::string& text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!StartsNumber(text, at)) continue;
+        starts.push_back(at);
+        at = NumberEnd(text, at);
+    }
+    return starts;
+}
+
 } // namespace
 
 std::string Mutator::OddValue() {
@@ -138,12 +149,7 @@ int Mutator::Rounds() {
 }
 
 void Mutator::Nudge(std::string& text) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!StartsNumber(text, at)) continue;
-        starts.push_back(at);
-        at = NumberEnd(text, at);
-    }
+    const std::vector<std::size_t> starts = NumberStarts(text);
     if (starts.empty()) return FlipBits(text);
     const std::size_t at = starts[Below(starts.size())];
     const std::size_t end = NumberEnd(text, at);
@@ -154,6 +160,18 @@ void Mutator::Nudge(std::string& text) {
                  nudged == std::floor(nudged) && std::abs(nudged) < 1e15
                      ? std::to_string(static_cast<long long>(nudged))
                      : std::to_string(nudged));
+}
+
+// A run of numbers made one: points on top of each other, sizes of nothing, shapes without area.
+void Mutator::Flatten(std::string& text) {
+    const std::vector<std::size_t> starts = NumberStarts(text);
+    if (starts.empty()) return Insert(text);
+    const std::size_t first = Below(starts.size());
+    const std::size_t last = std::min(starts.size(), first + 1 + Below(40));
+    const std::size_t from = starts[first];
+    const std::string value = OneIn(2) ? "0" : text.substr(from, NumberEnd(text, from) - from);
+    // From the back, so that the places in front stay where they were.
+    for (std::size_t i = last; i-- > first;) text.replace(starts[i], NumberEnd(text, starts[i]) - starts[i], value);
 }
 
 void Mutator::FlipBits(std::string& bytes) {
@@ -183,12 +201,7 @@ void Mutator::Splice(std::string& bytes, std::span<const std::string> others) {
 }
 
 void Mutator::SwapNumber(std::string& text) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!StartsNumber(text, at)) continue;
-        starts.push_back(at);
-        at = NumberEnd(text, at);
-    }
+    const std::vector<std::size_t> starts = NumberStarts(text);
     if (starts.empty()) return Insert(text);
     const std::size_t at = starts[Below(starts.size())];
     text.replace(at, NumberEnd(text, at) - at, oddNumbers[Below(oddNumbers.size())]);

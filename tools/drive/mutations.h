@@ -28,6 +28,7 @@ public:
 private:
     int Rounds();
     void Nudge(std::string& text);
+    void Flatten(std::string& text);
     void FlipBits(std::string& bytes);
     void Truncate(std::string& bytes);
     void Insert(std::string& bytes);
