@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 #include "drive/fuzz_readers.h"
 #include "drive/workers.h"
@@ -87,7 +90,28 @@ struct Tally {
     int taken = 0;
     int refused = 0;
     int played = 0;
+    double slowestMs = 0; // Of one input, read and played.
+    int slowestInput = 0;
     Json faults = Json::array();
+
+    void Add(const Json& batch) {
+        taken += batch["taken"].get<int>();
+        refused += batch["refused"].get<int>();
+        played += batch["played"].get<int>();
+        if (batch["slowestMs"].get<double>() > slowestMs) {
+            slowestMs = batch["slowestMs"].get<double>();
+            slowestInput = batch["slowestInput"].get<int>();
+        }
+        for (const Json& fault : batch["faults"]) faults.push_back(fault);
+    }
+
+    Json Counts() const {
+        return {{"taken", taken},
+                {"refused", refused},
+                {"played", played},
+                {"slowestMs", std::round(slowestMs)},
+                {"slowestInput", slowestInput}};
+    }
 };
 
 // Feeds one input, and then plays it if the reader took it. A fault is thrown.
@@ -117,6 +141,7 @@ std::string FeedBatch(const app::Options& options, const Inputs& inputs, const F
                           input.sample.path)
              .out = '\0';
         alarm(longestSecondsPerInput);
+        const auto start = std::chrono::steady_clock::now();
         try {
             Feed(options, reader, place, input, run.play, tally);
         } catch (const std::exception& fault) {
@@ -124,9 +149,13 @@ std::string FeedBatch(const app::Options& options, const Inputs& inputs, const F
             fmt::print(stderr, "fuzz: {}: {}\n", feeding, fault.what());
         }
         alarm(0);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (ms > tally.slowestMs) std::tie(tally.slowestMs, tally.slowestInput) = std::tuple(ms, number);
     }
-    return Json{{"taken", tally.taken}, {"refused", tally.refused}, {"played", tally.played}, {"faults", tally.faults}}
-        .dump();
+    Json answer = tally.Counts();
+    answer["slowestMs"] = tally.slowestMs;
+    answer["faults"] = tally.faults;
+    return answer.dump();
 }
 
 // Runs the job in a child process, so that a crash or a hang costs the rest of one batch and not a worker's share.
@@ -172,21 +201,17 @@ Json FuzzReader(const app::Options& options, const Reader& reader, const FuzzRun
         const Json answer = Json::parse(answers[batch], nullptr, false);
         if (answer.is_discarded()) {
             lost += std::min(batchSize, run.count - batch * batchSize);
-            faults.push_back({{"reader", reader.name},
-                              {"inputs", fmt::format("{}..", run.first + batch * batchSize)},
-                              {"fault", "its worker died or hung"}});
+            tally.faults.push_back({{"reader", reader.name},
+                                    {"inputs", fmt::format("{}..", run.first + batch * batchSize)},
+                                    {"fault", "its worker died or hung"}});
             continue;
         }
-        tally.taken += answer["taken"].get<int>();
-        tally.refused += answer["refused"].get<int>();
-        tally.played += answer["played"].get<int>();
-        for (const Json& fault : answer["faults"]) faults.push_back(fault);
+        tally.Add(answer);
     }
-    return {{"inputs", run.count},
-            {"taken", tally.taken},
-            {"refused", tally.refused},
-            {"played", tally.played},
-            {"lost", lost}};
+    Json counts = {{"inputs", run.count}, {"lost", lost}};
+    counts.update(tally.Counts());
+    for (const Json& fault : tally.faults) faults.push_back(fault);
+    return counts;
 }
 
 bool WriteInput(const app::Options& options, const Reader& reader, const FuzzRun& run) {

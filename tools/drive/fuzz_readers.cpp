@@ -137,7 +137,8 @@ std::vector<Sample> ModelSamples(const app::Options&) {
     int theme = 0;
     for (Sample& sample : AssetSamples("models", [](std::string_view) { return 0; })) {
         const std::string use = "\nuse " + std::filesystem::path(sample.path).stem().string() + "\n";
-        const auto user = std::ranges::find_if(rooms, [&](const Sample& room) { return room.bytes.find(use) != std::string::npos; });
+        const auto user =
+            std::ranges::find_if(rooms, [&](const Sample& room) { return room.bytes.find(use) != std::string::npos; });
         sample.level = user != rooms.end() ? user->level : theme++ % QF::Global::DEFINE::MAX_THEME;
         samples.push_back(std::move(sample));
     }
