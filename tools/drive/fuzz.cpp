@@ -161,26 +161,17 @@ std::string FeedBatch(const app::Options& options, const Inputs& inputs, const F
 // Runs the job in a child process, so that a crash or a hang costs the rest of one batch and not a worker's share.
 // Nothing when the child died.
 std::optional<std::string> InChild(const std::function<std::string()>& job) {
-    int pipes[2];
-    if (pipe(pipes) != 0) throw DriveError("no pipe could be made");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw DriveError("no child process could be started");
-    if (child == 0) {
-        close(pipes[0]);
-        const std::string answer = job();
-        for (std::size_t done = 0; done < answer.size();) {
-            const ssize_t wrote = write(pipes[1], answer.data() + done, answer.size() - done);
-            if (wrote <= 0) _exit(3);
-            done += wrote;
-        }
-        _exit(0);
-    }
-    close(pipes[1]);
+    int readEnd = -1;
+    const pid_t child = Spawn(
+        [&](int writeEnd) {
+            WriteAll(writeEnd, job());
+            _exit(0);
+        },
+        readEnd);
     std::string answer;
     char buffer[4096];
-    for (ssize_t got; (got = read(pipes[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
-    close(pipes[0]);
+    for (ssize_t got; (got = read(readEnd, buffer, sizeof buffer)) > 0;) answer.append(buffer, got);
+    close(readEnd);
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;

@@ -39,12 +39,7 @@ std::string ProgressMark() {
 }
 
 void WriteLine(int pipe, const std::string& line) {
-    const std::string text = line + '\n';
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t wrote = write(pipe, text.data() + done, text.size() - done);
-        if (wrote <= 0) _exit(3);
-        done += wrote;
-    }
+    WriteAll(pipe, line + '\n');
 }
 
 // In a child: plays at random for ever, and after each frame reports the mark of its progress. The report follows the
@@ -133,22 +128,6 @@ private:
     int pipe;
     std::string pending;
 };
-
-template <typename Work>
-pid_t Spawn(Work work, int& readEnd) {
-    int ends[2];
-    if (pipe(ends) != 0) throw DriveError("no pipe could be made");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw DriveError("no child process could be started");
-    if (child == 0) {
-        close(ends[0]);
-        work(ends[1]);
-    }
-    close(ends[1]);
-    readEnd = ends[0];
-    return child;
-}
 
 void Reap(pid_t child) {
     kill(child, SIGKILL);
