@@ -124,8 +124,12 @@ void Feed(const app::Options& options, const Reader& reader, FuzzPlace& place, c
     }
     ++(took ? tally.taken : tally.refused);
     if (!took || !play || !reader.play) return;
+    const int errorsBefore = engine::LoggedErrorCount();
     reader.play(options, input.sample, input.bytes);
     ++tally.played;
+    if (reader.playsWithoutErrors && engine::LoggedErrorCount() > errorsBefore) {
+        throw DriveError("the reader took it, but the game logged an error on it");
+    }
 }
 
 std::string FeedBatch(const app::Options& options, const Inputs& inputs, const FuzzRun& run, int batch) {

@@ -382,7 +382,7 @@ std::span<const Reader> Readers() {
          ReadLevelFile<Knotwhirl::Utils::DataUtil::ReadLevel>, PlayLevel<kw, SCENE::KNOTWHIRL>},
         {"models", "room and part models", ModelSamples, MutateAny, ReadModel, nullptr},
         {"settings", "settings files", SettingsSamples, MutateAny, ReadSettings, nullptr},
-        {"save", "saves", SaveSamples, MutateSave, ReadSave, PlaySave},
+        {"save", "saves", SaveSamples, MutateSave, ReadSave, PlaySave, false},
         {"sntp", "time servers' answers", SntpSamples, MutateAny, ReadSntp, PlaySntp},
         {"appevent", "the event server's answers", AppEventAnswerSamples, MutateHttp, ReadAppEventAnswer, nullptr},
         {"config", "the common-config server's answers", CommonConfigSamples, MutateHttp, ReadCommonConfig, nullptr},

@@ -54,6 +54,9 @@ struct Reader {
     bool (*read)(FuzzPlace& place, const Sample& sample, const std::string& bytes);
     // Plays the game on what the reader took, in an app of its own; nothing for a reader whose caller does no more.
     void (*play)(const app::Options& options, const Sample& sample, const std::string& bytes);
+    // Whether an error in the log while playing is a fault: it is, once the reader has taken the input, unless the
+    // game itself reads more of it and may refuse that.
+    bool playsWithoutErrors = true;
 };
 
 std::span<const Reader> Readers();
