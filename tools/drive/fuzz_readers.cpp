@@ -8,6 +8,7 @@
 #include "drive/answer_server.h"
 #include "drive/fuzz_saves.h"
 #include "engine/storage/files.h"
+#include "engine/storage/save_file.h"
 #include "engine/storage/store.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/time/sntp.h"
@@ -300,9 +301,11 @@ void PlayRestoreFile(const app::Options& givenOptions, const Sample&, const std:
     TouchAtRandom(place.App(), bytes, touchesPerLevel);
 }
 
-// No reader of the main save reaches past the app's start, so each damaged save gets an app of its own.
-bool ReadSave(FuzzPlace&, const Sample&, const std::string&) {
-    return true;
+// The storage layer opens the save as the game does at its start; one that it finds damaged it moves aside.
+bool ReadSave(FuzzPlace&, const Sample& sample, const std::string& bytes) {
+    const RemovedAtEnd folder{NewTemporaryFolder("burrowick-fuzz-save")};
+    if (!engine::ReplaceFile(folder.path / sample.path, bytes)) throw DriveError("the damaged save was not written");
+    return !engine::SaveFile(folder.path).WasDamaged();
 }
 
 } // namespace
