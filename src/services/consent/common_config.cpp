@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/record.h"
 #include "framework/locator/locator.h"
 #include "framework/routines/coroutine_manager.h"
 #include "framework/util/log.h"
@@ -34,7 +35,8 @@ NetworkResult ReadResult(const Json& json) {
 } // namespace
 
 bool AllowsPrompt(const platform::HttpResponse& response) {
-    const Json json = Json::parse(response.body, nullptr, false);
+    const Json json = engine::NestsTooDeep(response.body) ? Json(Json::value_t::discarded)
+                                                          : Json::parse(response.body, nullptr, false);
     if (!response.Succeeded() || json.is_discarded()) {
         Util::Log::Error("The common-config request failed: {}",
                          response.Succeeded() ? "The answer is not JSON" : response.error);
