@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/storage/record.h"
 #include "platform/host.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ DataError Describe(const nlohmann::json::parse_error& error, std::string_view js
 }
 
 Values Parse(std::string_view json, std::string_view fileName) {
+    if (engine::NestsTooDeep(json)) throw DataError(fileName, "the settings must be one JSON object of texts");
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(json);

@@ -105,13 +105,19 @@ TEST_F(AppEvents, UnsentEventsGoFirstInTheNextRun) {
 }
 
 TEST_F(AppEvents, ARestoreFileThatCannotBeParsedIsMovedAside) {
+    // Nesting as deep as this once overflowed the stack while the text was parsed.
+    std::string deep = R"([{"Idx":1,"EventData":{"ev_name":"a"},"EventParam":)";
+    for (int level = 0; level < 100'000; ++level) deep += R"({"a":)";
+    deep += "0" + std::string(100'000, '}') + R"(,"more":1}])";
     int number = 0;
-    for (const char* text : {"", R"([{"Idx":1,"EventD)", "{}", "[7]", R"([{"Idx":1,"EventData":{"ev_name":3}}])"}) {
+    for (const std::string& text :
+         {std::string(), std::string(R"([{"Idx":1,"EventD)"), std::string("{}"), std::string("[7]"),
+          std::string(R"([{"Idx":1,"EventData":{"ev_name":3}}])"), deep}) {
         engine::ReplaceFile(restoreFile, text);
         StartClient(server.Url());
         RunOnline(0.1f);
         EXPECT_EQ(engine::ReadFile(fmt::format("{}.damaged-{}", restoreFile.string(), ++number)), text);
-        EXPECT_EQ(std::ssize(Received()), number) << text;
+        EXPECT_EQ(std::ssize(Received()), number) << text.substr(0, 80);
     }
     engine::ReplaceFile(restoreFile, "[null]");
     StartClient(server.Url());

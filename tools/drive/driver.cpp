@@ -22,12 +22,6 @@ namespace {
 
 using namespace engine;
 
-std::filesystem::path NewTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "burrowick-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw DriveError("no temporary folder could be made");
-    return pattern;
-}
-
 // Frames on the virtual clock would otherwise outrun it.
 void AwaitBackgroundWork() {
     platform::AwaitNewHttpCalls();
@@ -39,6 +33,12 @@ int FramesIn(float seconds) {
 }
 
 } // namespace
+
+std::filesystem::path NewTemporaryFolder(std::string_view prefix) {
+    std::string pattern = std::filesystem::temp_directory_path() / fmt::format("{}-XXXXXX", prefix);
+    if (!mkdtemp(pattern.data())) throw DriveError("no temporary folder could be made");
+    return pattern;
+}
 
 Driver::Driver(app::Options given) : options(std::move(given)), fit(options.windowSize.value_or(designStage)) {
     if (options.host.dataFolder.empty()) options.host.dataFolder = temporaryFolder = NewTemporaryFolder();

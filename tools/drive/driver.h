@@ -25,6 +25,9 @@ struct DriveError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A new empty folder for the system's temporary files, named "PREFIX-" and six random characters.
+std::filesystem::path NewTemporaryFolder(std::string_view prefix = "burrowick");
+
 struct SeenButton {
     std::string name;
     engine::Rect rect;

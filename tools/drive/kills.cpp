@@ -39,12 +39,7 @@ std::string ProgressMark() {
 }
 
 void WriteLine(int pipe, const std::string& line) {
-    const std::string text = line + '\n';
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t wrote = write(pipe, text.data() + done, text.size() - done);
-        if (wrote <= 0) _exit(3);
-        done += wrote;
-    }
+    WriteAll(pipe, line + '\n');
 }
 
 // In a child: plays at random for ever, and after each frame reports the mark of its progress. The report follows the
@@ -134,22 +129,6 @@ private:
     std::string pending;
 };
 
-template <typename Work>
-pid_t Spawn(Work work, int& readEnd) {
-    int ends[2];
-    if (pipe(ends) != 0) throw DriveError("no pipe could be made");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) throw DriveError("no child process could be started");
-    if (child == 0) {
-        close(ends[0]);
-        work(ends[1]);
-    }
-    close(ends[1]);
-    readEnd = ends[0];
-    return child;
-}
-
 void Reap(pid_t child) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -213,12 +192,6 @@ ChainResult Chain(app::Options options, const KillRun& run, int chain, int kills
     return result;
 }
 
-std::filesystem::path NewFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "burrowick-kills-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw DriveError("no temporary folder could be made");
-    return pattern;
-}
-
 } // namespace
 
 bool Kills(app::Options options, const KillRun& run, std::ostream& summary) {
@@ -226,7 +199,7 @@ bool Kills(app::Options options, const KillRun& run, std::ostream& summary) {
     options.pastTutorial = true;
     engine::SetPrintedLogLevel(engine::LogLevel::Error);
     const bool temporary = options.host.dataFolder.empty();
-    if (temporary) options.host.dataFolder = NewFolder();
+    if (temporary) options.host.dataFolder = NewTemporaryFolder("burrowick-kills");
     const int chains = std::min(run.chains, run.kills);
     const auto answers = InWorkers(chains, [&](int chain) {
         const int kills = run.kills / chains + (chain < run.kills % chains);

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/content.h"
+#include "drive/fuzz.h"
 #include "drive/kills.h"
 #include "drive/monkey.h"
 #include "drive/playthrough.h"
@@ -44,6 +45,16 @@ int main(int argc, char** argv) {
     kills->add_option("--count", killRun.kills, "How many kills")->check(CLI::PositiveNumber);
     kills->add_option("--chains", killRun.chains, "Saves played side by side")->check(CLI::Range(1, 64));
 
+    drive::FuzzRun fuzzRun;
+    CLI::App* fuzz = commandLine.add_subcommand("fuzz", "Feed damaged files and answers to every reader of them");
+    fuzz->add_option("--count", fuzzRun.count, "Damaged inputs for each reader")->check(CLI::PositiveNumber);
+    fuzz->add_option("--first", fuzzRun.first, "The number of the first input")->check(CLI::NonNegativeNumber);
+    fuzz->add_option("--reader", fuzzRun.only,
+                     "Only this reader: rb, gm, px, qz, fmp, fmp-records, kw, models, "
+                     "settings, save, sntp, appevent, config, geo or restore");
+    fuzz->add_flag("!--no-play", fuzzRun.play, "Only read, without playing what the readers take");
+    fuzz->add_option("--write", fuzzRun.writeTo, "Write the first input to this file instead of feeding it");
+
     CLI11_PARSE(commandLine, argc, argv);
     if (options.scene == "list") return app::PrintToolScenes();
 
@@ -54,6 +65,10 @@ int main(int argc, char** argv) {
         if (*kills) {
             killRun.seed = options.seed;
             return drive::Kills(options, killRun, std::cout) ? 0 : 1;
+        }
+        if (*fuzz) {
+            fuzzRun.seed = options.seed;
+            return drive::Fuzz(options, fuzzRun, std::cout) ? 0 : 1;
         }
         if (*playthrough) return drive::Playthrough(options, levelsPerGame, std::cout) ? 0 : 1;
         drive::Driver driver(options);

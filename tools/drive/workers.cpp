@@ -38,6 +38,14 @@ struct Header {
 
 } // namespace
 
+void WriteAll(int pipe, std::string_view bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t wrote = write(pipe, bytes.data() + done, bytes.size() - done);
+        if (wrote <= 0) _exit(3);
+        done += wrote;
+    }
+}
+
 std::vector<std::string> InWorkers(int count, const std::function<std::string(int)>& job) {
     const int workerCount = std::min(WorkerCount(), count);
     std::vector<std::pair<pid_t, std::FILE*>> workers;

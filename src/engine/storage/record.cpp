@@ -51,12 +51,33 @@ Record::Record(std::shared_ptr<const Document> document, const Tree& value, std:
     : document(std::move(document)), value(&value), place(std::move(place)) {}
 
 Record Record::Parse(std::string_view text, std::string fileName) {
+    if (NestsTooDeep(text))
+        throw DataError(fileName, fmt::format("lists and objects nest deeper than {}", deepestJson));
     try {
         const auto document = std::make_shared<Document>(fileName, Tree::parse(text));
         return {document, document->root, ""};
     } catch (const Tree::exception& error) {
         throw DataError(fileName, error.what());
     }
+}
+
+bool NestsTooDeep(std::string_view json) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < json.size(); ++at) {
+        const char c = json[at];
+        if (inText) {
+            if (c == '\\') ++at;
+            inText = c != '"';
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepestJson) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 Record Record::FromAsset(std::string_view path) {

@@ -52,6 +52,13 @@ private:
     std::string place; // Such as "pins[2].row".
 };
 
+// The deepest nesting of arrays and objects that a JSON text from outside may have; no file of the game comes near it.
+inline constexpr int deepestJson = 64;
+
+// Whether the text's arrays and objects nest deeper than that. Such a text must be refused before it is parsed:
+// a value is copied one stack frame for each of its levels, and one deep enough ends the program.
+bool NestsTooDeep(std::string_view json);
+
 // JSON as people like to read and diff it: whatever fits on a line stays on one.
 std::string RecordText(const nlohmann::ordered_json& record);
 

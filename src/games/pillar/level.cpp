@@ -154,7 +154,7 @@ Level ParseLevel(std::string_view text, std::string fileName) {
     level.scaleMin = FloatOr(record, "scaleMin", level.scaleMin, 0.3f, 2);
     level.scaleMax = FloatOr(record, "scaleMax", level.scaleMax, 0.3f, 2);
     if (level.scaleMin > level.scaleMax) record.Fail("scaleMin is above scaleMax");
-    for (const Record& piece : record["pieces"].Items()) level.pieces.push_back(ReadPiece(piece));
+    for (const Record& piece : record["pieces"].Items(0, Level::mostPieces)) level.pieces.push_back(ReadPiece(piece));
     CheckPieces(level, record["pieces"]);
     return level;
 }

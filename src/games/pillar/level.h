@@ -80,6 +80,9 @@ struct Heights {
 };
 
 struct Level {
+    // Far more than a pool can show, and few enough for the physics to keep pace.
+    static constexpr int mostPieces = 100;
+
     Heights heights;
     PlankKind plank = PlankKind::Plain;
     int crossings = 0;     // How often the ball may cross a breaking plank.

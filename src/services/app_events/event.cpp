@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/record.h"
+
 namespace Orvane::AppEvent {
 namespace {
 
@@ -90,6 +92,7 @@ std::string RestoreText(const EventQueue& queue) {
 }
 
 std::optional<EventQueue> ParseRestoreText(std::string_view text) try {
+    if (engine::NestsTooDeep(text)) return std::nullopt;
     const Json list = Json::parse(text);
     if (!list.is_array()) return std::nullopt;
     EventQueue queue;

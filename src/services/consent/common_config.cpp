@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/record.h"
 #include "framework/locator/locator.h"
 #include "framework/routines/coroutine_manager.h"
 #include "framework/util/log.h"
@@ -31,8 +32,11 @@ NetworkResult ReadResult(const Json& json) {
     return result;
 }
 
+} // namespace
+
 bool AllowsPrompt(const platform::HttpResponse& response) {
-    const Json json = Json::parse(response.body, nullptr, false);
+    const Json json = engine::NestsTooDeep(response.body) ? Json(Json::value_t::discarded)
+                                                          : Json::parse(response.body, nullptr, false);
     if (!response.Succeeded() || json.is_discarded()) {
         Util::Log::Error("The common-config request failed: {}",
                          response.Succeeded() ? "The answer is not JSON" : response.error);
@@ -40,8 +44,6 @@ bool AllowsPrompt(const platform::HttpResponse& response) {
     }
     return ReadResult(json).return_data.ATT_ENABLE == 1;
 }
-
-} // namespace
 
 void Send(const std::string& index, const std::string& version, std::function<void(bool)> callback) {
     const std::string& ServerURL = platform::Setting("config.url");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/record.h"
 #include "platform/settings.h"
 
 namespace Cobbleroot::GDPR {
@@ -30,7 +31,8 @@ platform::HttpRequest LocationRequest() {
 }
 
 bool IsInEurope(const platform::HttpResponse& response) {
-    const auto location = nlohmann::json::parse(response.body, nullptr, false);
+    const auto location =
+        engine::NestsTooDeep(response.body) ? nlohmann::json() : nlohmann::json::parse(response.body, nullptr, false);
     if (!response.Succeeded() || !location.is_object()) {
         engine::LogWarning("The location check failed: {}",
                            response.Succeeded() ? "The answer is not a JSON object" : response.error);

@@ -31,6 +31,21 @@ TEST(Record, ErrorsNameTheFileTheFieldAndTheFault) {
     }
 }
 
+// Each level of a value takes a stack frame when it is copied, as an object's members are when it grows.
+std::string DeeplyNested(int depth) {
+    std::string text = R"({"pins": )";
+    for (int level = 0; level < depth; ++level) text += R"({"a": )";
+    return text + "0" + std::string(depth, '}') + R"(, "more": 1})";
+}
+
+TEST(Record, TextsNestingDeeperThanAnyFileAreRefusedBeforeTheyCanExhaustTheStack) {
+    EXPECT_FALSE(NestsTooDeep(std::string(deepestJson, '[') + std::string(deepestJson, ']')));
+    EXPECT_TRUE(NestsTooDeep(std::string(deepestJson + 1, '[')));
+    EXPECT_FALSE(NestsTooDeep(R"({"name": "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"["})"));
+    EXPECT_THAT([] { Record::Parse(DeeplyNested(200'000), "level.json"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("level.json: lists and objects nest deeper")));
+}
+
 TEST(Record, AWrittenFileIsShortAndReadsBackExactly) {
     const TempFolder folder;
     const auto file = folder.path / "levels" / "1.json";

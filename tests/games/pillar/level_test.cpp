@@ -14,6 +14,12 @@ std::string LevelWith(std::string_view pieces, std::string_view more = "") {
 
 constexpr std::string_view fish = R"({"kind": "fish", "at": [2, 3]})";
 
+std::string Shoal(int count) {
+    std::string pieces(fish);
+    for (int n = 1; n < count; ++n) pieces += ", " + std::string(fish);
+    return pieces;
+}
+
 TEST(FlumpetLevel, FaultsNameTheFileAndTheCause) {
     const struct {
         std::string text;
@@ -28,6 +34,8 @@ TEST(FlumpetLevel, FaultsNameTheFileAndTheCause) {
         {LevelWith(std::string(fish) + R"(, {"kind": "cage", "at": [2, 3]})"), "need each other"},
         {LevelWith(fish, R"("minWaterHeight_R": 2, )"), "lower limit is above"},
         {LevelWith(fish, R"("scaleMin": 1.5, )"), "scaleMin is above"},
+        // Thousands of bodies on one spot once stalled the physics for minutes.
+        {LevelWith(Shoal(Level::mostPieces + 1)), "at most 100 items"},
     };
     for (const auto& [text, fault] : cases) {
         EXPECT_THAT([&] { ParseLevel(text, "r07.json"); },

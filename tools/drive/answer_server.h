@@ -1,0 +1,54 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace drive {
+
+// A server on the loopback address that answers each connection with the bytes it is given, whatever was asked,
+// and then hangs up. For feeding the app's HTTP client answers that no real server would send.
+class AnswerServer {
+public:
+    AnswerServer();
+    ~AnswerServer();
+    AnswerServer(const AnswerServer&) = delete;
+    AnswerServer& operator=(const AnswerServer&) = delete;
+
+    // "http://127.0.0.1:PORT".
+    std::string Address() const;
+    // Sent to the next connection, and to every one after it until the next call.
+    void SetAnswer(std::string bytes);
+
+private:
+    void Serve(std::stop_token stop);
+    void Answer(int connection);
+
+    int listener = -1;
+    int port = 0;
+    std::mutex mutex;
+    std::string answer;
+    std::jthread thread;
+};
+
+// The same for datagrams: every one that comes is answered with the bytes given.
+class DatagramAnswerer {
+public:
+    explicit DatagramAnswerer(std::string answer);
+    ~DatagramAnswerer();
+    DatagramAnswerer(const DatagramAnswerer&) = delete;
+    DatagramAnswerer& operator=(const DatagramAnswerer&) = delete;
+
+    // "127.0.0.1:PORT".
+    std::string Address() const;
+
+private:
+    void Serve(std::stop_token stop) const;
+
+    const std::string answer;
+    int socket = -1;
+    int port = 0;
+    std::jthread thread;
+};
+
+} // namespace drive
