@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <ratio>
 #include <thread>
@@ -195,11 +196,29 @@ int Renderer::Submit(const std::vector<RedrawPass>& passes) {
     return calls + drawing.size();
 }
 
+// The picture goes to the window as one opaque quad, texel for pixel, through the program that drew it: software
+// drawing would otherwise have to prepare a copying program of its own before the first picture can show.
 void Renderer::Present() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, target->width, target->height, 0, 0, target->width, target->height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const Vec2 size(target->width, target->height);
+    const std::array<DrawList::Vertex, 4> corners{{{{0, 0}, {0, 0}, {255, 255, 255, 255}},
+                                                   {{size.x, 0}, {1, 0}, {255, 255, 255, 255}},
+                                                   {{size.x, size.y}, {1, 1}, {255, 255, 255, 255}},
+                                                   {{0, size.y}, {0, 1}, {255, 255, 255, 255}}}};
+    constexpr std::array<std::uint32_t, 6> quad{0, 1, 2, 0, 2, 3};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target->width, target->height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "window"), size.x, size.y);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target->glName);
+    glDrawElements(GL_TRIANGLES, quad.size(), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
 }
 
 Picture Renderer::Read() const {
