@@ -115,6 +115,10 @@ Renderer::~Renderer() {
 DrawnFrame Renderer::Draw(const Object& root, const StageFit& fit) {
     if (!target || Vec2(target->width, target->height) != fit.window) {
         target = std::make_unique<RenderTarget>(fit.window.x, fit.window.y);
+        // It is shown texel for pixel, and the simplest sampling is the cheapest for software drawing.
+        glBindTexture(GL_TEXTURE_2D, target->glName);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
     }
     list.vertices.clear();
     list.indices.clear();
@@ -196,9 +200,19 @@ int Renderer::Submit(const std::vector<RedrawPass>& passes) {
     return calls + drawing.size();
 }
 
-// The picture goes to the window as one opaque quad, texel for pixel, through the program that drew it: software
-// drawing would otherwise have to prepare a copying program of its own before the first picture can show.
-void Renderer::Present() const {
+void Renderer::Present() {
+    // Software drawing prepares its copying program on the first copy, which would hold back the first picture by
+    // tens of milliseconds. That one goes through the drawing program instead, whose quad costs more in every later
+    // frame than the copy does.
+    if (!std::exchange(presented, true)) return PresentAsQuad();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, target->width, target->height, 0, 0, target->width, target->height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+// One opaque quad, texel for pixel.
+void Renderer::PresentAsQuad() const {
     const Vec2 size(target->width, target->height);
     const std::array<DrawList::Vertex, 4> corners{{{{0, 0}, {0, 0}, {255, 255, 255, 255}},
                                                    {{size.x, 0}, {1, 0}, {255, 255, 255, 255}},
