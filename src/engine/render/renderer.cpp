@@ -152,7 +152,11 @@ int Renderer::Submit(const std::vector<RedrawPass>& passes) {
         if (pass.resettle) AddBatches(list, pass.area, 0, pass.from, settling, indices);
         AddBatches(list, pass.area, pass.from, shapes, drawing, indices);
     }
-    if (!settled || settled->width != target->width || settled->height != target->height) {
+    // Until something has stood still for a while there is no settled picture to keep, and the first frame is sooner
+    // without a second window-sized target.
+    const bool keepsSettled =
+        std::ranges::any_of(passes, [](const RedrawPass& pass) { return pass.resettle || pass.from > 0; });
+    if (keepsSettled && (!settled || settled->width != target->width || settled->height != target->height)) {
         settled = std::make_unique<RenderTarget>(target->width, target->height);
     }
 
