@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <ratio>
 #include <thread>
@@ -114,6 +115,10 @@ Renderer::~Renderer() {
 DrawnFrame Renderer::Draw(const Object& root, const StageFit& fit) {
     if (!target || Vec2(target->width, target->height) != fit.window) {
         target = std::make_unique<RenderTarget>(fit.window.x, fit.window.y);
+        // It is shown texel for pixel, and the simplest sampling is the cheapest for software drawing.
+        glBindTexture(GL_TEXTURE_2D, target->glName);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
     }
     list.vertices.clear();
     list.indices.clear();
@@ -147,7 +152,11 @@ int Renderer::Submit(const std::vector<RedrawPass>& passes) {
         if (pass.resettle) AddBatches(list, pass.area, 0, pass.from, settling, indices);
         AddBatches(list, pass.area, pass.from, shapes, drawing, indices);
     }
-    if (!settled || settled->width != target->width || settled->height != target->height) {
+    // Until something has stood still for a while there is no settled picture to keep, and the first frame is sooner
+    // without a second window-sized target.
+    const bool keepsSettled =
+        std::ranges::any_of(passes, [](const RedrawPass& pass) { return pass.resettle || pass.from > 0; });
+    if (keepsSettled && (!settled || settled->width != target->width || settled->height != target->height)) {
         settled = std::make_unique<RenderTarget>(target->width, target->height);
     }
 
@@ -195,11 +204,39 @@ int Renderer::Submit(const std::vector<RedrawPass>& passes) {
     return calls + drawing.size();
 }
 
-void Renderer::Present() const {
+void Renderer::Present() {
+    // Software drawing prepares its copying program on the first copy, which would hold back the first picture by
+    // tens of milliseconds. That one goes through the drawing program instead, whose quad costs more in every later
+    // frame than the copy does.
+    if (!std::exchange(presented, true)) return PresentAsQuad();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target->framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, target->width, target->height, 0, 0, target->width, target->height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+}
+
+// One opaque quad, texel for pixel.
+void Renderer::PresentAsQuad() const {
+    const Vec2 size(target->width, target->height);
+    const std::array<DrawList::Vertex, 4> corners{{{{0, 0}, {0, 0}, {255, 255, 255, 255}},
+                                                   {{size.x, 0}, {1, 0}, {255, 255, 255, 255}},
+                                                   {{size.x, size.y}, {1, 1}, {255, 255, 255, 255}},
+                                                   {{0, size.y}, {0, 1}, {255, 255, 255, 255}}}};
+    constexpr std::array<std::uint32_t, 6> quad{0, 1, 2, 0, 2, 3};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, target->width, target->height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "window"), size.x, size.y);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target->glName);
+    glDrawElements(GL_TRIANGLES, quad.size(), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
 }
 
 Picture Renderer::Read() const {

@@ -25,7 +25,7 @@ public:
 
     DrawnFrame Draw(const Object& root, const StageFit& fit);
     // Copies the picture to the window's back buffer.
-    void Present() const;
+    void Present();
     Picture Read() const;
     // Draws until every picture is ready, and answers the stage without the window's margins.
     Picture Photograph(const Object& root, const StageFit& fit);
@@ -35,6 +35,7 @@ public:
 private:
     int Submit(const std::vector<RedrawPass>& passes);
     void AwaitLastFrame();
+    void PresentAsQuad() const;
 
     Atlas atlas;
     Damage damage;
@@ -44,6 +45,7 @@ private:
     unsigned program = 0;
     unsigned vertexArray = 0;
     unsigned buffers[2] = {};
+    bool presented = false;
     void* lastFrame = nullptr; // The fence after the frame that the device may still be drawing.
 };
 

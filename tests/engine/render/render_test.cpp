@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +108,32 @@ TEST_F(Drawing, WhatStandsStillBesideAnAreaRedrawnWholeIsKeptToo) {
     renderer.Draw(world.Root(), StageFit({300, 300}));
     renderer.Draw(world.Root(), fit);
     EXPECT_TRUE(renderer.Read().rgba == patched.rgba);
+}
+
+// The window must show the drawn picture as it is: neither flipped, shifted nor softened, edges and letters alike.
+TEST_F(Drawing, TheWindowShowsThePictureTexelForPixel) {
+    const StageFit small(Vec2(200)); // The size of the test's window.
+    Square(root, 0x336699, 900);
+    Square(root, 0xC04080, 37).MoveTo({-60.5f, 90.25f});
+    root.Child("star", {.at = {70, -120}}).Add<Sprite>("icons/star");
+    root.Child("words", {.at = {-20, -40}}).Add<Text>("Aq");
+    renderer.DrawCompletely(world.Root(), small);
+    const Picture drawn = renderer.Read();
+    for (const char* copy : {"first", "later"}) { // The first copy is made another way.
+        renderer.Present();
+        std::vector<std::uint8_t> shown(drawn.rgba.size());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, drawn.width, drawn.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        int differing = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            const std::uint8_t* row = &shown[4 * drawn.width * (drawn.height - 1 - y)];
+            for (int x = 0; x < drawn.width; ++x)
+                differing += !std::equal(row + 4 * x, row + 4 * x + 3, drawn.At(x, y));
+        }
+        EXPECT_EQ(differing, 0) << copy << " copy, pixels of " << drawn.width * drawn.height;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT); // So that the later copy cannot pass on what the first left.
+    }
 }
 
 TEST_F(Drawing, BatchesSpritesAndTextsTogether) {
