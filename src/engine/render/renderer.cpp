@@ -165,12 +165,7 @@ int Renderer::Submit(const std::vector<RedrawPass>& passes) {
     glDisable(GL_CULL_FACE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "window"), target->width, target->height);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, list.vertices.size() * sizeof list.vertices[0], list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof indices[0], indices.data(), GL_STREAM_DRAW);
+    UseProgram(list.vertices, indices);
 
     int calls = 0;
     if (std::ranges::any_of(passes, &RedrawPass::resettle)) {
@@ -215,6 +210,16 @@ void Renderer::Present() {
                       GL_NEAREST);
 }
 
+// Binds the drawing program for the target's size, with these shapes in its buffers.
+void Renderer::UseProgram(std::span<const DrawList::Vertex> vertices, std::span<const std::uint32_t> indices) const {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "window"), target->width, target->height);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
 // One opaque quad, texel for pixel.
 void Renderer::PresentAsQuad() const {
     const Vec2 size(target->width, target->height);
@@ -227,13 +232,8 @@ void Renderer::PresentAsQuad() const {
     glViewport(0, 0, target->width, target->height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "window"), size.x, size.y);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
+    UseProgram(corners, quad);
     glBindTexture(GL_TEXTURE_2D, target->glName);
     glDrawElements(GL_TRIANGLES, quad.size(), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

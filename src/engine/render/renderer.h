@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "engine/render/atlas.h"
 #include "engine/render/damage.h"
@@ -36,6 +37,7 @@ private:
     int Submit(const std::vector<RedrawPass>& passes);
     void AwaitLastFrame();
     void PresentAsQuad() const;
+    void UseProgram(std::span<const DrawList::Vertex> vertices, std::span<const std::uint32_t> indices) const;
 
     Atlas atlas;
     Damage damage;
