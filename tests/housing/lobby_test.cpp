@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
 #include "housing/achievements/chains.h"
+#include "housing/art/house_art.h"
 #include "housing/lobby/badges.h"
 #include "mansion_fixture.h"
 #include "services/share/photo_manager.h"
@@ -54,6 +55,45 @@ TEST_F(Lobby, TheStarHelpIsSkippedBeforeItIsClosed) {
     driver.Wait(8.4f);
     Press({"TouchClose"});
     EXPECT_EQ(driver.Popup(), POPUP::POPUP_GAME_NEW);
+}
+
+// Each start shows the time of day after the last one's, in pictures made while the last one stood idle.
+TEST_F(Lobby, ARestartShowsTheHouseInPicturesMadeAtTheStartBefore) {
+    namespace fs = std::filesystem;
+    using Clock = fs::file_time_type::clock;
+    const fs::path folder = PictureCacheFolder();
+    const auto kept = [&] {
+        std::map<fs::path, fs::file_time_type> files;
+        for (const auto& entry : fs::directory_iterator(folder)) files[entry.path()] = entry.last_write_time();
+        return files;
+    };
+    // Until the workers have made every picture, those for later too.
+    const auto drawUntilDone = [&] {
+        std::size_t count = 0;
+        for (int quiet = 0, tries = 0; quiet < 10 && tries < 600; ++tries) {
+            driver.DrawFrame();
+            driver.Wait(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const std::size_t now = fs::exists(folder) ? kept().size() : 0;
+            quiet = now > 0 && now == std::exchange(count, now) ? quiet + 1 : 0;
+        }
+    };
+    drawUntilDone();
+    const auto before = kept();
+    const auto anHourAgo = Clock::now() - std::chrono::hours(1);
+    for (const auto& [file, time] : before) fs::last_write_time(file, anHourAgo);
+
+    Restart();
+    drawUntilDone();
+    int read = 0, made = 0;
+    for (const auto& [file, time] : kept()) {
+        if (!before.contains(file))
+            ++made;
+        else if (time > anHourAgo)
+            ++read;
+    }
+    EXPECT_EQ(read, before.size() / 2) << "the pictures shown, all read";
+    EXPECT_EQ(made, read) << "and those of the next start, made";
 }
 
 TEST_F(Lobby, APhotoShowsTheHouseOrOneRoom) {

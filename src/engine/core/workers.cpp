@@ -23,14 +23,27 @@ void Workers::Submit(std::function<void()> job, bool urgent) {
     wake.notify_one();
 }
 
+void Workers::SubmitWhenIdle(std::function<void()> job) {
+    const std::lock_guard lock(mutex);
+    whenIdle.push_back(std::move(job));
+    wake.notify_one();
+}
+
+bool Workers::HasWork() const {
+    return !waiting.empty() || (!whenIdle.empty() && running == 0);
+}
+
 void Workers::Serve(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    while (wake.wait(lock, stop, [this] { return !waiting.empty(); }) && !stop.stop_requested()) {
-        const std::function<void()> job = std::move(waiting.front());
-        waiting.pop_front();
+    while (wake.wait(lock, stop, [this] { return HasWork(); }) && !stop.stop_requested()) {
+        auto& queue = waiting.empty() ? whenIdle : waiting;
+        const std::function<void()> job = std::move(queue.front());
+        queue.pop_front();
+        ++running;
         lock.unlock();
         job();
         lock.lock();
+        if (--running == 0 && !whenIdle.empty()) wake.notify_one();
     }
 }
 

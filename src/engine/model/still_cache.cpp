@@ -56,20 +56,38 @@ void Write(const fs::path& file, const Picture& picture) {
         std::ofstream(file, std::ios::binary).write(packed.data(), length);
 }
 
+// Marks it as used now, for the pruning.
+void Touch(const fs::path& file) {
+    std::error_code ignored;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+}
+
+Picture RenderAndKeep(const StillScene& scene, const fs::path& folder, const fs::path& file) {
+    Picture picture = RenderStill(scene);
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    Write(file, picture);
+    return picture;
+}
+
 } // namespace
 
 Picture RenderStillCached(const StillScene& scene, const fs::path& folder) {
     if (folder.empty()) return RenderStill(scene);
     const fs::path file = folder / FileNameOf(scene.model, scene.def);
-    std::error_code ignored;
     if (auto kept = Read(file, scene.def.camera.size)) {
-        fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+        Touch(file);
         return std::move(*kept);
     }
-    Picture picture = RenderStill(scene);
-    fs::create_directories(folder, ignored);
-    Write(file, picture);
-    return picture;
+    return RenderAndKeep(scene, folder, file);
+}
+
+void KeepStillCached(const StillScene& scene, const fs::path& folder) {
+    if (folder.empty()) return;
+    const fs::path file = folder / FileNameOf(scene.model, scene.def);
+    std::error_code ignored;
+    if (fs::is_regular_file(file, ignored)) return Touch(file); // A damaged one is remade when it is read.
+    RenderAndKeep(scene, folder, file);
 }
 
 void PruneStillCache(const fs::path& folder, std::uintmax_t bytes) {

@@ -10,6 +10,9 @@ namespace engine {
 // that is missing or damaged is made again, and a folder that cannot be written is done without.
 Picture RenderStillCached(const StillScene& scene, const std::filesystem::path& folder);
 
+// Makes sure that the folder holds the scene's picture, for a later RenderStillCached.
+void KeepStillCached(const StillScene& scene, const std::filesystem::path& folder);
+
 // Deletes the pictures that were used longest ago until the rest fit in that many bytes.
 void PruneStillCache(const std::filesystem::path& folder, std::uintmax_t bytes);
 

@@ -1,6 +1,7 @@
 #include "engine/render/lazy_still.h"
 
 #include "engine/core/statics.h"
+#include "engine/core/workers.h"
 #include "engine/model/still_cache.h"
 
 namespace engine {
@@ -59,6 +60,14 @@ void LazyStill::Want(Order order) {
             return RenderPatch(makeScene(), part);
         };
         patch = pictures.Place({order.subject + " patch", std::to_string(++patchCount), renderPatch, true});
+    }
+    if (order.foresee) {
+        SharedWorkers().SubmitWhenIdle(
+            [makeScene = order.makeScene, folder = order.cacheFolder, time = *order.foresee] {
+                StillScene scene = makeScene();
+                scene.def.time = time;
+                KeepStillCached(scene, folder);
+            });
     }
     if (!newSubject) return;
     layers.clear();

@@ -1,7 +1,10 @@
 #include "housing/art/house_art.h"
 
+#include <set>
+
 #include "engine/core/workers.h"
 #include "engine/model/still_cache.h"
+#include "global/housing_state.h"
 #include "platform/host.h"
 
 namespace housing {
@@ -10,6 +13,7 @@ namespace {
 constexpr std::uintmax_t cacheBytes = 96 << 20;
 
 bool& cachePruned = engine::Static(false);
+auto& foreseen = engine::Static<std::set<std::string>>();
 
 } // namespace
 
@@ -19,6 +23,11 @@ std::filesystem::path PictureCacheFolder() {
     if (!std::exchange(cachePruned, true))
         engine::SharedWorkers().Submit([folder] { engine::PruneStillCache(folder, cacheBytes); });
     return folder;
+}
+
+std::optional<engine::TimeOfDay> NextStartTime(const std::string& subject) {
+    if (!platform::Host::Exists() || !foreseen.insert(subject).second) return std::nullopt;
+    return static_cast<engine::TimeOfDay>(QF::Global::GLOBAL::NextBgType(static_cast<int>(houseTime)));
 }
 
 } // namespace housing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/statics.h"
 #include "engine/model/model.h"
@@ -19,5 +21,9 @@ inline constexpr float largestRoomScale = 8;
 
 // Where finished pictures are kept between runs; empty when there is no such place.
 std::filesystem::path PictureCacheFolder();
+
+// The time of day that the next start shows, the first time that a subject is pictured in this run and only when
+// pictures are kept: the lobby's pictures at that time are then made while nothing else is, and ready when it opens.
+std::optional<engine::TimeOfDay> NextStartTime(const std::string& subject);
 
 } // namespace housing

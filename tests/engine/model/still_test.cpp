@@ -101,6 +101,18 @@ TEST(StillCache, KeepsEachSceneApartAndRemakesWhatIsDamaged) {
         std::ofstream(entry.path(), std::ios::binary) << whole;
     EXPECT_EQ(RenderStillCached(blue, folder.path).rgba, expected.rgba);
 
+    // A picture kept ahead of time is read rather than made, and keeping it again changes nothing.
+    const StillScene greenAtNight = FromAbove(Build({"ball 2 #00FF00"}), TimeOfDay::Night);
+    const auto files = [&] { return std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()); };
+    const auto before = files();
+    KeepStillCached(greenAtNight, folder.path);
+    ASSERT_EQ(files(), before + 1);
+    for (const auto& entry : fs::directory_iterator(folder.path))
+        std::ofstream(entry.path(), std::ios::binary) << whole;
+    KeepStillCached(greenAtNight, folder.path);
+    EXPECT_EQ(RenderStillCached(greenAtNight, folder.path).rgba, expected.rgba);
+    EXPECT_EQ(files(), before + 1);
+
     fs::last_write_time(file, fs::last_write_time(file) - std::chrono::hours(1));
     PruneStillCache(folder.path, whole.size());
     EXPECT_FALSE(fs::exists(file));
