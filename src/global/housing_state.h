@@ -19,10 +19,7 @@ inline int& iHaveRoomCnt = engine::Static(0);
 inline int& iRoomPage = engine::Static(0);
 inline int& iRoomPageBig = engine::Static(0); // 0 for slots 0 to 20, 1 for the rest.
 inline auto& bRoomPageOpened = engine::Static<Table<bool, DEFINE::ROOM_PAGE_MAX>>();
-inline int& iBgType = engine::Static(0); // The time of day, 0 to 2.
-inline int NextBgType(int type) {        // Each start shows the time of day after the last one's.
-    return (type + 1) % 3;
-}
+inline int& iBgType = engine::Static(0);        // The time of day, 0 to 2.
 inline bool& bNewHouse = engine::Static(false); // The housing world owes the new-house notice.
 
 inline int& iSelectedTheme = engine::Static(0);

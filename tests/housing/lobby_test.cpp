@@ -57,7 +57,7 @@ TEST_F(Lobby, TheStarHelpIsSkippedBeforeItIsClosed) {
     EXPECT_EQ(driver.Popup(), POPUP::POPUP_GAME_NEW);
 }
 
-// Each start shows the time of day after the last one's, in pictures made while the last one stood idle.
+// Each start shows another time of day, in pictures made while an earlier one stood idle.
 TEST_F(Lobby, ARestartShowsTheHouseInPicturesMadeAtTheStartBefore) {
     namespace fs = std::filesystem;
     using Clock = fs::file_time_type::clock;
@@ -85,15 +85,10 @@ TEST_F(Lobby, ARestartShowsTheHouseInPicturesMadeAtTheStartBefore) {
 
     Restart();
     drawUntilDone();
-    int read = 0, made = 0;
-    for (const auto& [file, time] : kept()) {
-        if (!before.contains(file))
-            ++made;
-        else if (time > anHourAgo)
-            ++read;
-    }
-    EXPECT_EQ(read, before.size() / 2) << "the pictures shown, all read";
-    EXPECT_EQ(made, read) << "and those of the next start, made";
+    const auto after = kept();
+    EXPECT_GT(before.size(), 0);
+    for (const auto& [file, time] : after) EXPECT_TRUE(before.contains(file) && time > anHourAgo) << file;
+    EXPECT_EQ(after.size(), before.size()) << "the pictures of every time of day were kept and used";
 }
 
 TEST_F(Lobby, APhotoShowsTheHouseOrOneRoom) {

@@ -61,13 +61,12 @@ void LazyStill::Want(Order order) {
         };
         patch = pictures.Place({order.subject + " patch", std::to_string(++patchCount), renderPatch, true});
     }
-    if (order.foresee) {
-        SharedWorkers().SubmitWhenIdle(
-            [makeScene = order.makeScene, folder = order.cacheFolder, time = *order.foresee] {
-                StillScene scene = makeScene();
-                scene.def.time = time;
-                KeepStillCached(scene, folder);
-            });
+    for (const TimeOfDay time : order.foresee) {
+        SharedWorkers().SubmitWhenIdle([makeScene = order.makeScene, folder = order.cacheFolder, time] {
+            StillScene scene = makeScene();
+            scene.def.time = time;
+            KeepStillCached(scene, folder);
+        });
     }
     if (!newSubject) return;
     layers.clear();

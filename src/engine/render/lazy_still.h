@@ -32,9 +32,9 @@ public:
         std::filesystem::path cacheFolder;
         // For a large picture that answers a touch: the part of the camera's view that changed is shown first.
         std::optional<Rect> changed;
-        // The time of day at which the same scene is likely to be shown next: its picture is then made into the
-        // cache folder while the workers have nothing else to do.
-        std::optional<TimeOfDay> foresee;
+        // Times of day at which the same scene is likely to be shown later: its pictures at those times are then made
+        // into the cache folder while the workers have nothing else to do.
+        std::vector<TimeOfDay> foresee;
     };
 
     bool Wants(std::string_view subject, std::string_view version) const;

@@ -93,7 +93,7 @@ void DataMgr::SaveDailyBonusIndex() {
 }
 
 void DataMgr::SaveBg() {
-    GLOBAL::iBgType = GLOBAL::NextBgType(GLOBAL::iBgType);
+    GLOBAL::iBgType = (GLOBAL::iBgType + 1) % 3;
     Save(iBgType);
 }
 

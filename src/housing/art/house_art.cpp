@@ -4,7 +4,6 @@
 
 #include "engine/core/workers.h"
 #include "engine/model/still_cache.h"
-#include "global/housing_state.h"
 #include "platform/host.h"
 
 namespace housing {
@@ -25,9 +24,12 @@ std::filesystem::path PictureCacheFolder() {
     return folder;
 }
 
-std::optional<engine::TimeOfDay> NextStartTime(const std::string& subject) {
-    if (!platform::Host::Exists() || !foreseen.insert(subject).second) return std::nullopt;
-    return static_cast<engine::TimeOfDay>(QF::Global::GLOBAL::NextBgType(static_cast<int>(houseTime)));
+std::vector<engine::TimeOfDay> OtherTimesOnce(const std::string& subject) {
+    if (!platform::Host::Exists() || !foreseen.insert(subject).second) return {};
+    using enum engine::TimeOfDay;
+    std::vector<engine::TimeOfDay> others{Day, Dusk, Night};
+    std::erase(others, houseTime);
+    return others;
 }
 
 } // namespace housing

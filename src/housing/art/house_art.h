@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/statics.h"
 #include "engine/model/model.h"
@@ -22,8 +22,9 @@ inline constexpr float largestRoomScale = 8;
 // Where finished pictures are kept between runs; empty when there is no such place.
 std::filesystem::path PictureCacheFolder();
 
-// The time of day that the next start shows, the first time that a subject is pictured in this run and only when
-// pictures are kept: the lobby's pictures at that time are then made while nothing else is, and ready when it opens.
-std::optional<engine::TimeOfDay> NextStartTime(const std::string& subject);
+// The times of day other than the one shown, the first time that a subject is pictured in this run and only when
+// pictures are kept. Each start shows another time of day, and its pictures are then ready, made while nothing else
+// was.
+std::vector<engine::TimeOfDay> OtherTimesOnce(const std::string& subject);
 
 } // namespace housing

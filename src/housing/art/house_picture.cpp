@@ -31,7 +31,7 @@ void HousePicture::Draw(engine::Painter& painter) {
         const auto makeScene = [part = part, camera, time = houseTime] {
             return engine::StillScene{HousePart(part), {camera, time}};
         };
-        still.Want({part, version, makeScene, PictureCacheFolder(), {}, NextStartTime(part)});
+        still.Want({part, version, makeScene, PictureCacheFolder(), {}, OtherTimesOnce(part)});
     }
     still.Draw(painter, frame);
 }

@@ -72,7 +72,7 @@ void RoomPicture::Draw(engine::Painter& painter) {
         };
         const Furnishing before = std::exchange(drawn, furnishing).value_or(furnishing);
         const auto changed = width >= slowWidth ? ChangedPart(DesignOf(theme), before, furnishing) : std::nullopt;
-        still.Want({subject, version, makeScene, PictureCacheFolder(), changed, NextStartTime(subject)});
+        still.Want({subject, version, makeScene, PictureCacheFolder(), changed, OtherTimesOnce(subject)});
     }
     still.Draw(painter, rect);
 }
