@@ -1,4 +1,7 @@
+#include "app/app.h"
+#include "drive/graphics.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/text/localization.h"
 #include "housing/achievements/chains.h"
 #include "housing/art/house_art.h"
@@ -67,16 +70,14 @@ TEST_F(Lobby, ARestartShowsTheHouseInPicturesMadeAtTheStartBefore) {
         for (const auto& entry : fs::directory_iterator(folder)) files[entry.path()] = entry.last_write_time();
         return files;
     };
-    // Until the workers have made every picture, those for later too.
+    // Until the house is drawn and the workers have made the pictures for later too: those are made one at a time,
+    // in order, so a job queued after them ends after them. The time of day moves on a second after the lobby opens.
     const auto drawUntilDone = [&] {
-        std::size_t count = 0;
-        for (int quiet = 0, tries = 0; quiet < 10 && tries < 600; ++tries) {
-            driver.DrawFrame();
-            driver.Wait(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            const std::size_t now = fs::exists(folder) ? kept().size() : 0;
-            quiet = now > 0 && now == std::exchange(count, now) ? quiet + 1 : 0;
-        }
+        drive::SharedRenderer().DrawCompletely(driver.App().world.Root(), driver.Fit());
+        std::atomic<bool> done = false;
+        engine::SharedWorkers().SubmitWhenIdle([&done] { done = true; });
+        while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        driver.Wait(1.1f);
     };
     drawUntilDone();
     const auto before = kept();
