@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/outline.h"
 
 namespace engine {
 namespace {
@@ -60,23 +61,6 @@ Glyph LookUp(char32_t character, int cjkFace) {
     return {latinFace, 0, 0.6f};
 }
 
-// Each pixel takes the strongest cover within `radius`, so corners come out round and edges stay smooth.
-std::vector<std::uint8_t> Grown(const std::vector<std::uint8_t>& cover, int width, float radius) {
-    std::vector<std::uint8_t> grown = cover;
-    const int reach = std::ceil(radius), count = cover.size();
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const float distance = std::hypot(dx, dy);
-            const int weight = 256 * glm::clamp(radius + 1 - distance, 0.f, 1.f), shift = dy * width + dx;
-            if (weight == 0) continue;
-            for (int i = std::max(0, -shift); i < std::min(count, count - shift); ++i) {
-                grown[i] = std::max<std::uint8_t>(grown[i], cover[i + shift] * weight >> 8);
-            }
-        }
-    }
-    return grown;
-}
-
 } // namespace
 
 Glyph FindGlyph(char32_t character) {
@@ -104,7 +88,7 @@ GlyphPicture RasteriseGlyph(const Glyph& glyph, float emPixels, float outlinePix
     std::vector<std::uint8_t> cover(picture.width * picture.height);
     stbtt_MakeGlyphBitmap(face, &cover[margin * picture.width + margin], right - left, bottom - top, picture.width,
                           scale, scale, glyph.index);
-    if (outlinePixels > 0) cover = Grown(cover, picture.width, outlinePixels);
+    if (outlinePixels > 0) cover = GrowCover(cover, picture.width, outlinePixels);
     for (std::size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = cover[i / 4];
     return {std::move(picture), {left - margin, top - margin}};
 }
