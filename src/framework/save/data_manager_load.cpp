@@ -52,6 +52,14 @@ void MendDependentRanges() {
         Mend(iOpenRoomCnt, std::min(iOpenRoomCnt, DEFINE::MAX_THEME - 1), Saved::iOpenRoomCnt.Key());
 }
 
+// The keys that are written but never read back must still be sound, or they are mended.
+void CheckUnread(Findings& findings) {
+    LoadEntry("bFirst", 0, 0, 1, &findings);
+    LoadEntry(Saved::iPlayCnt.Key(), 0, 0, Saved::iPlayCnt.Range().max, &findings);
+    LoadEntry(Saved::iPlayCnt2.Key(), 0, 0, Saved::iPlayCnt2.Range().max, &findings);
+    for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot) LoadEntry(Saved::arrRoomIdx.KeyAt(slot), slot, slot, slot, &findings);
+}
+
 // What holds at every start, whatever the save says.
 void SetGivens() {
     iPlayCnt = iPlayCnt2 = 0;
@@ -95,6 +103,7 @@ void DataMgr::LoadData(bool) {
             store.NoteMended(Saved::gameMarker, marked ? "is not true" : "is missing, though the save holds progress",
                              engine::Store::Value(std::int64_t{1}));
         }
+        CheckUnread(findings);
         Proofs::ProveFromTheRest(findings);
         if (bNewTuto && Proofs::ProvesTutorialOver(findings)) {
             store.NoteMended(Saved::bNewTuto.Key(), "says the tutorial runs, but the rest of the save proves it over",

@@ -287,12 +287,16 @@ void ProveFromTheRest(Findings& findings) {
                   std::max(BoughtRooms(), 1), "the rooms bought");
     }
 
-    // Stars only rise, so the games that they opened prove at least as many.
+    // Stars only rise, so the games that they opened, or that have levels cleared, prove at least as many.
     if (findings.IsDamaged(iNewStar.Key())) {
         int least = GLOBAL::iNewStar;
         for (int place = 1; GLOBAL::bGameOpened.Has(place); ++place) {
             if (Sound(findings, bGameOpened, place) && GLOBAL::bGameOpened[place])
                 least = std::max(least, DEFINE::GAME_UNLOCK_LEVEL[DEFINE::GameTypeOrder[place]]);
+        }
+        for (int game = 0; GLOBAL::iGameLevel.Has(game); ++game) {
+            if (Sound(findings, iGameLevel, game) && GLOBAL::iGameLevel[game] > 0)
+                least = std::max(least, DEFINE::GAME_UNLOCK_LEVEL[game]);
         }
         Prove(findings, GLOBAL::iNewStar, iNewStar.Key(), least, "the games open");
     }
