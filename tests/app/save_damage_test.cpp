@@ -60,9 +60,8 @@ void ForEachField(const Visit& visit) {
 Snapshot TakeSnapshot() {
     Snapshot snapshot;
     ForEachField([&](const auto& field) {
-        field.ForEach([&](const std::string& key, const auto& entry) {
-            snapshot[key] = static_cast<std::int64_t>(entry);
-        });
+        field.ForEach(
+            [&](const std::string& key, const auto& entry) { snapshot[key] = static_cast<std::int64_t>(entry); });
     });
     return snapshot;
 }
@@ -158,11 +157,26 @@ Value Damaged(Damage damage, const Rule* rule) {
 // otherwise the nearest sound value.
 std::int64_t Expected(const std::string& key, Damage damage, const Rule& rule, std::int64_t before) {
     const std::int64_t nearest = damage == Damage::OutOfRange ? rule.min : rule.fallback;
-    for (const char* family :
-         {"iRoomNums", "iRoomType", "iOpenRoomCnt", "iHaveRoomCnt", "bOpenedFurniture", "iFurnitureCnt",
-          "iFurnitureOpenCnt", "bRoomCompeled", "iHaveFurnitureCnt", "iAnimalCnt", "iHaveAnimalCnt", "bBuyAcc",
-          "bBuyMotion", "iSelectAnimalAccCnt", "iSelectAnimalMotionCnt", "iHaveAnimalAccCnt", "iHaveAnimalMotionCnt",
-          "bNewTuto", "bRoomPageOpened", "iPlayCnt"}) {
+    for (const char* family : {"iRoomNums",
+                               "iRoomType",
+                               "iOpenRoomCnt",
+                               "iHaveRoomCnt",
+                               "bOpenedFurniture",
+                               "iFurnitureCnt",
+                               "iFurnitureOpenCnt",
+                               "bRoomCompeled",
+                               "iHaveFurnitureCnt",
+                               "iAnimalCnt",
+                               "iHaveAnimalCnt",
+                               "bBuyAcc",
+                               "bBuyMotion",
+                               "iSelectAnimalAccCnt",
+                               "iSelectAnimalMotionCnt",
+                               "iHaveAnimalAccCnt",
+                               "iHaveAnimalMotionCnt",
+                               "bNewTuto",
+                               "bRoomPageOpened",
+                               "iPlayCnt"}) {
         if (key.starts_with(family)) return before;
     }
     if (key == "bGameOpened_0" || key == "bGameOpenedShow_0") return before;

@@ -9,6 +9,7 @@
 
 #include <cassert>
 #include <cerrno>
+#include <set>
 #include <utility>
 
 #include "engine/assets/assets.h"
@@ -107,7 +108,21 @@ bool IsInWalMode(const std::string& bytes) {
     return bytes.size() > readVersion && bytes[writeVersion] == 2 && bytes[readVersion] == 2;
 }
 
-void IgnoreEntry(int, std::string, Store::Value) {}
+using Keys = std::set<std::pair<int, std::string>>;
+
+// The keys of the file read so, or nothing when it is damaged. Any other fault is thrown.
+std::optional<Keys> KeysOf(const fs::path& file, Database::Access access) {
+    Keys keys;
+    try {
+        Database(file, access).ReadAll([&](int store, std::string key, Store::Value) {
+            keys.emplace(store, std::move(key));
+        });
+    } catch (const DatabaseError& error) {
+        if (!error.damaged) throw;
+        return std::nullopt;
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -153,7 +168,13 @@ void SaveFile::Read() {
     // A journal is checked before SQLite may take it in; one that belongs to another file is set aside.
     for (const char* suffix : journalSuffixes) {
         const std::string journal = ReadFile(JournalOf(file, suffix)).value_or("");
-        if (journal.empty() || !IsJournalForeign(suffix, journal)) continue;
+        bool foreign = false;
+        try {
+            foreign = !journal.empty() && IsJournalForeign(suffix, journal);
+        } catch (const DatabaseError& error) {
+            LogWarning("{} cannot be checked: {}", JournalOf(file, suffix).string(), error.what());
+        }
+        if (!foreign) continue;
         Database alone(file, Access::Frozen);
         ReadThrough(alone);
         found.journalSuffix = suffix;
@@ -174,42 +195,28 @@ void SaveFile::Read() {
     }
 }
 
-// Whether the file with the journal taken in fails its checks while the file alone passes them. A WAL file names no
-// database, so only the check can tell; a file in WAL mode has no rollback journal of its own.
+// Whether the file with the journal taken in fails its checks, or loses keys, while the file alone passes them. A WAL
+// file names no database, and the game never deletes a key, so this is how a journal shows that it is another
+// file's; a file in WAL mode has no rollback journal of its own.
 bool SaveFile::IsJournalForeign(const std::string& suffix, const std::string& bytes) {
     using Access = Database::Access;
-    const auto soundAlone = [this] {
-        try {
-            Database(file, Access::Frozen).ReadAll(IgnoreEntry);
-            return true;
-        } catch (const DatabaseError&) {
-            return false;
-        }
-    };
-    if (suffix != journalSuffixes[0]) {
-        if (IsInWalMode(found.bytes)) return soundAlone();
+    const std::optional<Keys> alone = KeysOf(file, Access::Frozen);
+    if (!alone || alone->empty()) return false; // The journal may be all that is left.
+    std::optional<Keys> together;
+    if (suffix == journalSuffixes[0]) {
+        together = KeysOf(file, Access::ReadOnly);
+    } else if (IsInWalMode(found.bytes)) {
+        return true;
+    } else {
         // Rolled back on a copy, since rolling back writes into the file.
         const fs::path trial = FreeName(file, "checking");
-        bool sound = false;
-        if (ReplaceFile(trial, found.bytes) && ReplaceFile(JournalOf(trial, suffix), bytes)) {
-            try {
-                Database(trial, Access::ReadWrite).ReadAll(IgnoreEntry);
-                sound = true;
-            } catch (const DatabaseError& error) {
-                sound = !error.damaged;
-            }
-        }
+        if (ReplaceFile(trial, found.bytes) && ReplaceFile(JournalOf(trial, suffix), bytes))
+            together = KeysOf(trial, Access::ReadWrite);
         std::error_code ignored;
         for (const fs::path& leftover : {trial, JournalOf(trial, suffix), JournalOf(trial)})
             fs::remove(leftover, ignored);
-        return !sound && soundAlone();
     }
-    try {
-        Database(file, Access::ReadOnly).ReadAll(IgnoreEntry);
-        return false;
-    } catch (const DatabaseError& error) {
-        return error.damaged && soundAlone();
-    }
+    return !together || !std::ranges::includes(*together, *alone);
 }
 
 void SaveFile::ReadThrough(Database& source) {
@@ -265,7 +272,8 @@ void SaveFile::Connect() {
 bool SaveFile::WriteChanges() {
     if (scratch) return true;
     for (Store& store : stores) store.ApplyRepairs();
-    if (std::ranges::all_of(stores, [](const Store& store) { return store.changed.empty(); })) return true;
+    const bool unchanged = std::ranges::all_of(stores, [](const Store& store) { return store.changed.empty(); });
+    if (unchanged && !foreignJournal) return true;
     try {
         if (WasMended() && !KeepAsFound()) throw std::runtime_error("the save as it was found cannot be kept");
         if (!database) Connect();

@@ -57,7 +57,8 @@ void CheckUnread(Findings& findings) {
     LoadEntry("bFirst", 0, 0, 1, &findings);
     LoadEntry(Saved::iPlayCnt.Key(), 0, 0, Saved::iPlayCnt.Range().max, &findings);
     LoadEntry(Saved::iPlayCnt2.Key(), 0, 0, Saved::iPlayCnt2.Range().max, &findings);
-    for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot) LoadEntry(Saved::arrRoomIdx.KeyAt(slot), slot, slot, slot, &findings);
+    for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot)
+        LoadEntry(Saved::arrRoomIdx.KeyAt(slot), slot, slot, slot, &findings);
 }
 
 // What holds at every start, whatever the save says.
