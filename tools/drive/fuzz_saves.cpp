@@ -8,13 +8,13 @@
 #include <map>
 #include <set>
 
+#include "app/app.h"
 #include "drive/mansion.h"
 #include "drive/save_stages.h"
 #include "drive/workers.h"
 #include "engine/storage/database.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
-#include "app/app.h"
 #include "global/global.h"
 #include "global/housing_state.h"
 
@@ -115,7 +115,8 @@ Store::Value OtherTypeOf(Mutator& mutator, const Store::Value& was) {
 }
 
 Store::Value OutOfRange(Mutator& mutator) {
-    constexpr std::array<std::int64_t, 6> far = {-1, -2, 2, 29, 1'000'000'001, std::numeric_limits<std::int64_t>::min()};
+    constexpr std::array<std::int64_t, 6> far = {
+        -1, -2, 2, 29, 1'000'000'001, std::numeric_limits<std::int64_t>::min()};
     return far[mutator.Below(far.size())];
 }
 
@@ -231,8 +232,8 @@ void CheckStanding(const Standing& before, const Sample& sample, const std::stri
         if (families.contains(FamilyOf(key)) || key == "bNewTuto") continue;
         if (!pastTutorial && key != "lCoin") continue; // A new game is a new game again, whatever it lost.
         if (now.values.at(key) != value)
-            throw DriveError(fmt::format("{} became {} from {}, though its keys were not damaged", key,
-                                         now.values.at(key), value));
+            throw DriveError(
+                fmt::format("{} became {} from {}, though its keys were not damaged", key, now.values.at(key), value));
     }
 }
 

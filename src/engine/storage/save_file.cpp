@@ -83,13 +83,17 @@ bool IsShut(const fs::path& path, int access) {
     return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
 }
 
-// Before anything else, so that a save left to another user is neither read as damaged nor moved.
+// Before anything else, so that a save left to another user is neither read as damaged nor moved. A folder that may
+// not be written holds no save of this user's unless one is in it.
 void CheckReachable(const fs::path& folder, const fs::path& file) {
     struct stat info {};
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
-    if (IsShut(folder, R_OK | W_OK | X_OK)) throw SaveUnreachable(folder, OwnerOf(info));
+    if (IsShut(folder, R_OK | X_OK)) throw SaveUnreachable(folder, OwnerOf(info));
+    const struct stat folderInfo = info;
     for (const fs::path& path : {file, JournalOf(file, journalSuffixes[0]), JournalOf(file, journalSuffixes[1])}) {
-        if (lstat(path.c_str(), &info) == 0 && IsShut(path, R_OK | W_OK)) throw SaveUnreachable(path, OwnerOf(info));
+        if (lstat(path.c_str(), &info) != 0) continue;
+        if (IsShut(path, R_OK | W_OK)) throw SaveUnreachable(path, OwnerOf(info));
+        if (IsShut(folder, W_OK)) throw SaveUnreachable(folder, OwnerOf(folderInfo));
     }
 }
 
