@@ -104,13 +104,16 @@ protected:
         StartOn(finished, [&](const app::App&) { reference = TakeSnapshot(); });
     }
 
-    // Starts the app on the bytes, commits its first frame and hands it over.
-    static void StartOn(const std::string& bytes, const std::function<void(const app::App&)>& check) {
+    // Starts the app on the bytes, commits its first frame and hands it over; then the file that it leaves.
+    static std::string StartOn(const std::string& bytes, const std::function<void(const app::App&)>& check) {
         const TempFolder data;
         engine::ReplaceFile(data.path / "save.db", bytes);
-        app::App app({.host = {.dataFolder = data.path}});
-        app.save.Commit();
-        check(app);
+        {
+            app::App app({.host = {.dataFolder = data.path}});
+            app.save.Commit();
+            check(app);
+        }
+        return engine::ReadFile(data.path / "save.db").value_or("");
     }
 
     static inline std::string finished;
@@ -212,7 +215,7 @@ TEST_P(SaveDamage, EveryKeyOfAFinishedGameIsKeptAsFoundAndTheRestOfTheSaveStands
         const std::string found = engine::ReadFile(file).value();
         const std::string what = fmt::format("{} of {}", damaged.size(), damaged.front()->key);
 
-        StartOn(found, [&](const app::App& app) {
+        const std::string left = StartOn(found, [&](const app::App& app) {
             // The keys of other parts are read by their own screens, which may come later; if they were read, they
             // were mended.
             const std::string& key = damaged.front()->key;
@@ -234,6 +237,8 @@ TEST_P(SaveDamage, EveryKeyOfAFinishedGameIsKeptAsFoundAndTheRestOfTheSaveStands
             for (const auto& [key, value] : expected) EXPECT_EQ(now.at(key), value) << key << " after " << what;
             ++checked;
         });
+        // What was mended was saved, so the player is told once.
+        StartOn(left, [&](const app::App& app) { EXPECT_FALSE(app.save.WasMended()) << "again, " << what; });
     }
     EXPECT_EQ(checked, std::ssize(rounds));
 }

@@ -185,12 +185,13 @@ std::set<std::string> Changed(const Entries& before, const Entries& after) {
     return keys;
 }
 
-// The family that a key belongs to for these checks: the rooms, their counts, and every other key by itself.
+// The family that a key belongs to for these checks: the rooms and their counts, the coins and those owed at the
+// start, and every other key by itself.
 std::string FamilyOf(const std::string& key) {
     for (const char* rooms : {"iRoomNums", "iRoomType", "iOpenRoomCnt", "iHaveRoomCnt"}) {
         if (key.starts_with(rooms)) return "rooms";
     }
-    return key;
+    return key == "iCoinsOwed" ? "lCoin" : key;
 }
 
 // The entries of the undamaged saves, by stage, in this worker.
