@@ -27,8 +27,9 @@ SaveFile& Current() {
     return *current;
 }
 
-const fs::path& Created(const fs::path& folder, std::error_code& error) {
-    fs::create_directories(folder, error); // It shows when the first write fails.
+const fs::path& Created(const fs::path& folder) {
+    std::error_code ignored; // It shows when the first write fails.
+    fs::create_directories(folder, ignored);
     return folder;
 }
 
@@ -137,8 +138,7 @@ SaveUnreachable::SaveUnreachable(const fs::path& path, std::string owner)
       path(path),
       owner(std::move(owner)) {}
 
-SaveFile::SaveFile(const fs::path& folder)
-    : file(folder / fileName), folderLock(Created(folder, folderError), O_RDONLY) {
+SaveFile::SaveFile(const fs::path& folder) : file(folder / fileName), folderLock(Created(folder), O_RDONLY) {
     if (flock(folderLock.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw FolderInUse(fmt::format("The game is already running on {}", folder.string()));
     CheckReachable(folder, file);

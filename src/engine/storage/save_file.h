@@ -88,7 +88,6 @@ private:
     };
 
     const std::filesystem::path file;
-    std::error_code folderError; // From making the folder.
     const Descriptor folderLock;
     std::unique_ptr<Database> database; // Dropped after a failure, so that the next try starts afresh.
     std::array<Store, 2> stores;
