@@ -26,7 +26,7 @@ using RB::Main::rbMain;
 
 namespace {
 
-constexpr int levelCount = 110;
+constexpr int levelCount = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Rondabel];
 
 struct Rondabel : testing::Test {
     Driver driver{{.debug = true, .pastTutorial = true}};
@@ -83,7 +83,7 @@ TEST(RondabelLevels, HaveNoDeadEndsNoTwinsAndGrowHarderByTheQuarter) {
 
 TEST_F(Rondabel, TheBallAgreesWithTheGridUnderRandomSwipes) {
     engine::Rng rng(5);
-    for (const int level : {12, 44, 110}) {
+    for (const int level : {12, 44, levelCount}) {
         StartLevel(driver, "rb", level);
         Lawn lawn = Lawn::From(RB::LoadLevel(level));
         for (int swipe = 0; swipe < 60 && lawn.pins.any(); ++swipe) {
