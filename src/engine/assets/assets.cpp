@@ -15,11 +15,11 @@ namespace fs = std::filesystem;
 std::mutex overlaysMutex;
 std::vector<fs::path> overlays; // Newest first.
 
-// Beside the program in a build folder, under share/ once installed.
+// Beside the program in a build folder; once installed, where the build says, from the prefix.
 const fs::path& ShippedAssets() {
     static const fs::path folder = fs::exists(ProgramFolder() / "assets")
                                        ? ProgramFolder() / "assets"
-                                       : (ProgramFolder() / "../share/burrowick").lexically_normal();
+                                       : (ProgramFolder() / ".." / INSTALLED_ASSETS).lexically_normal();
     return folder;
 }
 

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "drive/outside_services.h"
 #include "playing.h"
+#include "support/level_events.h"
 
 namespace ballshot {
 namespace {
@@ -123,7 +126,8 @@ TEST_F(Glimmerax, AShotReplaysBitForBitAfterARetryInMidFlightAtAnyPhase) {
     }
 }
 
-TEST_F(Glimmerax, ASkipInMidFlightEndsTheLevelOnce) {
+TEST_F(Glimmerax, ASkipInMidFlightEndsTheLevelOnceAndIsReportedAsASkip) {
+    const auto events = LevelEvents::Install();
     Enter(Lane(2, 1));
     driver.Drag({0, 0}, miss.drag);
     driver.Press("TouchLevelSkip");
@@ -133,6 +137,7 @@ TEST_F(Glimmerax, ASkipInMidFlightEndsTheLevelOnce) {
     EXPECT_EQ(driver.Popup(), POPUP::SLIDE_LEVEL_CLEAR);
     EXPECT_EQ(PopupMgr::Inst->OpenCount(), 1);
     EXPECT_EQ(GLOBAL::iPlayCnt, 1);
+    EXPECT_THAT(events->seen, testing::ElementsAre("skip 1"));
 }
 
 TEST_F(Glimmerax, ARestartStopsTheOldClearSequence) {
