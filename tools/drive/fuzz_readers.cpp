@@ -222,45 +222,65 @@ std::string MutateHttp(Mutator& mutator, const Sample& sample, std::span<const s
     return HttpAnswer(mutator.Mutate(sample.bytes.substr(head), bodies), mutator.OneIn(8) ? 500 : 200);
 }
 
-platform::HttpResponse Fetch(FuzzPlace& place, const std::string& bytes, platform::HttpRequest request) {
-    place.Server().SetAnswer(bytes);
+constexpr std::string_view dripping = " dripping", stalling = " stalling";
+
+// Each answer whole, and the first also dripping and stalling, to be cut off at the client's time limit.
+std::vector<Sample> HttpSamples(const std::string& name, std::initializer_list<std::string> answers) {
+    std::vector<Sample> samples;
+    for (const std::string& answer : answers) samples.push_back({name, 0, answer});
+    for (const std::string_view pace : {dripping, stalling})
+        samples.push_back({name + std::string(pace), 0, *answers.begin()});
+    return samples;
+}
+
+AnswerServer::Pace PaceOf(const Sample& sample) {
+    if (sample.path.ends_with(dripping)) return AnswerServer::Pace::Dripping;
+    return sample.path.ends_with(stalling) ? AnswerServer::Pace::Stalling : AnswerServer::Pace::Whole;
+}
+
+// The time limit is the game's mechanism, made short so that the slow answers cost the run little.
+platform::HttpResponse Fetch(FuzzPlace& place, const Sample& sample, const std::string& bytes,
+                             platform::HttpRequest request) {
+    place.Server().SetAnswer(bytes, PaceOf(sample));
     request.url = place.Server().Address() + request.url;
+    request.timeLimit = 250ms;
     const platform::HttpCall call(std::move(request));
     while (!call.IsDone()) std::this_thread::sleep_for(1ms);
     return call.Response();
 }
 
 std::vector<Sample> LocationSamples(const app::Options&) {
-    return {{"geo", 0, HttpAnswer(R"({"status":"success","country":"Germany","countryCode":"DE"})")},
-            {"geo", 0, HttpAnswer(R"({"status":"fail","message":"private range"})")}};
+    return HttpSamples("geo", {HttpAnswer(R"({"status":"success","country":"Germany","countryCode":"DE"})"),
+                               HttpAnswer(R"({"status":"fail","message":"private range"})")});
 }
 
-bool ReadLocation(FuzzPlace& place, const Sample&, const std::string& bytes) {
-    const platform::HttpResponse response = Fetch(place, bytes, {.url = "/json/?fields=49155"});
+bool ReadLocation(FuzzPlace& place, const Sample& sample, const std::string& bytes) {
+    const platform::HttpResponse response = Fetch(place, sample, bytes, {.url = "/json/?fields=49155"});
     Cobbleroot::GDPR::IsInEurope(response);
     return response.Succeeded();
 }
 
 std::vector<Sample> CommonConfigSamples(const app::Options&) {
-    return {{"config", 0, HttpAnswer(R"({"return_code":"0000","return_data":{"ATT_ENABLE":1}})")},
-            {"config", 0, HttpAnswer(R"({"return_code":"9999","return_data":{}})")}};
+    return HttpSamples("config", {HttpAnswer(R"({"return_code":"0000","return_data":{"ATT_ENABLE":1}})"),
+                                  HttpAnswer(R"({"return_code":"9999","return_data":{}})")});
 }
 
-bool ReadCommonConfig(FuzzPlace& place, const Sample&, const std::string& bytes) {
-    const platform::HttpResponse response = Fetch(
-        place, bytes, {.method = "POST", .url = "/integration-backend/Api/CommonConfig.php", .body = "packet_param=1"});
+bool ReadCommonConfig(FuzzPlace& place, const Sample& sample, const std::string& bytes) {
+    const platform::HttpResponse response =
+        Fetch(place, sample, bytes,
+              {.method = "POST", .url = "/integration-backend/Api/CommonConfig.php", .body = "packet_param=1"});
     Orvane::ATT::AppTrackingTransparencyServerRequest::AllowsPrompt(response);
     return response.Succeeded();
 }
 
 // The client reads nothing of the answer but whether it came.
 std::vector<Sample> AppEventAnswerSamples(const app::Options&) {
-    return {{"appevent", 0, HttpAnswer(R"({"Status":"OK","Error":""})")},
-            {"appevent", 0, HttpAnswer(R"({"Status":"FAIL","Error":"bad key"})", 403)}};
+    return HttpSamples("appevent", {HttpAnswer(R"({"Status":"OK","Error":""})"),
+                                    HttpAnswer(R"({"Status":"FAIL","Error":"bad key"})", 403)});
 }
 
-bool ReadAppEventAnswer(FuzzPlace& place, const Sample&, const std::string& bytes) {
-    return Fetch(place, bytes,
+bool ReadAppEventAnswer(FuzzPlace& place, const Sample& sample, const std::string& bytes) {
+    return Fetch(place, sample, bytes,
                  {.method = "PUT", .url = "/event", .headers = {"Content-Type: application/json"}, .body = "{}"})
         .Succeeded();
 }
