@@ -57,12 +57,28 @@ TEST_F(ShopScreen, CancellingByButtonOrBackKeyChangesNothing) {
     EXPECT_FALSE(GLOBAL::bAdFree);
 }
 
-TEST_F(ShopScreen, LeavingAfterNinetySecondsMeetsAnInterstitial) {
-    driver.Wait(90);
-    driver.Press("TouchGotoLobby");
-    EXPECT_EQ(GLOBAL::CurrentSceneIdx, DEFINE::SCENE::NEW_LOBBY);
-    EXPECT_TRUE(drive::CloseAdIfAny(driver));
-    EXPECT_TRUE(GLOBAL::bTouch);
+// The way in is paced like the way out, from the lobby's dock and from every top bar's cash count.
+TEST_F(ShopScreen, EveryWayInOrOutAfterNinetySecondsMeetsAnInterstitial) {
+    using enum DEFINE::SCENE;
+    const struct {
+        DEFINE::SCENE from;
+        const char* button;
+        DEFINE::SCENE to;
+    } ways[] = {
+        {SHOP, "TouchGotoLobby", NEW_LOBBY},
+        {NEW_LOBBY, "TouchCashShop", SHOP},
+        {COLLECTION, "TouchCashShop", SHOP},
+        {ACHIEVEMENT, "TouchCashShop", SHOP},
+    };
+    for (const auto& [from, button, to] : ways) {
+        SCOPED_TRACE(fmt::format("{} on screen {}", button, static_cast<int>(from)));
+        SceneHandler::SetScene(from);
+        driver.Wait(90);
+        driver.PressWhenReady(button);
+        EXPECT_EQ(GLOBAL::CurrentSceneIdx, to);
+        EXPECT_TRUE(drive::CloseAdIfAny(driver));
+        EXPECT_TRUE(GLOBAL::bTouch);
+    }
 }
 
 TEST_F(ShopScreen, TheCostumePageLeadsToTheCollection) {

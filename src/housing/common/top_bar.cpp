@@ -58,8 +58,7 @@ void TopBarScreen::LeaveFor(SCENE scene) {
     OnLeave();
     sideMenu.SetOpen(false);
     SceneHandler::SetScene(scene);
-    // Whoever is on the way to the shop is not interrupted.
-    if (scene != SCENE::SHOP) InterstitialMgr::Inst->SceneChange();
+    InterstitialMgr::Inst->SceneChange();
 }
 
 void TopBarScreen::TouchCashShop() {

@@ -90,6 +90,30 @@ TEST_F(Glimmerax, HintsFollowTheFirstDragAndAShortOneSpendsNoMove) {
     EXPECT_EQ(SaveData::shotsTaken, 0);
 }
 
+TEST_F(Glimmerax, ARetryKeepsTheFirstHintUntilItIsAnsweredAndASkipTakesItAway) {
+    const auto retry = [this] {
+        Confirm("TouchRetry", POPUP::SLIDE_RETRY, "TouchRetry");
+        AwaitTurn(driver);
+    };
+    Enter();
+    retry();
+    EXPECT_TRUE(driver.Shows("Drag back to aim!"));
+    driver.Drag({0, 0}, {0, -pixelsPerUnit}); // Too short to shoot.
+    retry();
+    EXPECT_FALSE(driver.Shows("Drag back to aim!") || driver.Shows("Let go to shoot!"));
+
+    driver.Restart();
+    Enter();
+    driver.PressWhenReady("TouchLevelSkip");
+    drive::WatchAd(driver);
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
+    EXPECT_FALSE(driver.Shows("Drag back to aim!"));
+    driver.PressWhenReady("TouchNext");
+    AwaitTurn(driver);
+    EXPECT_EQ(GLOBAL::iSelectLevel, 1);
+    EXPECT_FALSE(driver.Shows("Drag back to aim!"));
+}
+
 TEST_F(Glimmerax, SwappingOpensAfterTheFirstShotAndCountsInEveryLaterOne) {
     Enter(Lane(1, 9));
     const Vec2 other{-9, 12};
