@@ -58,7 +58,8 @@ void TopBarScreen::LeaveFor(SCENE scene) {
     OnLeave();
     sideMenu.SetOpen(false);
     SceneHandler::SetScene(scene);
-    InterstitialMgr::Inst->SceneChange();
+    // Whoever is on the way to the shop is not interrupted.
+    if (scene != SCENE::SHOP) InterstitialMgr::Inst->SceneChange();
 }
 
 void TopBarScreen::TouchCashShop() {
