@@ -13,8 +13,9 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
+// The draft is made new, so that nothing planted at its name, such as a link to another file, is written through.
 bool WriteThrough(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (file.number < 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.number, bytes.data(), bytes.size());
@@ -40,6 +41,7 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes) {
     std::error_code ignored; // A folder that cannot be made shows as a file that cannot be written.
     fs::create_directories(file.parent_path(), ignored);
     const fs::path draft = file.string() + ".new";
+    fs::remove(draft, ignored); // Left by a write that was cut short. A link goes, not what it points to.
     if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) {
         SyncFolder(file.parent_path());
         return true;
