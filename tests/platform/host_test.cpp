@@ -59,6 +59,9 @@ TEST_F(UserHome, FoldersFollowTheXdgRules) {
     const Host host({.sandboxed = false});
     EXPECT_EQ(host.folders.data, home.path / ".local/share/burrowick");
     EXPECT_EQ(host.folders.pictures, home.path / "Bilder/Burrowick");
+    EXPECT_EQ(ShownPath(host.folders.pictures / "a.png"), "~/Bilder/Burrowick/a.png");
+    for (const std::string& elsewhere : {std::string("/tmp/a.png"), home.path.string() + "2/a.png"})
+        EXPECT_EQ(ShownPath(elsewhere), elsewhere);
 }
 
 // A pipe here once held the start for ever; the alarm ends such a wait as a failure.
