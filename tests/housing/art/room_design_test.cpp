@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -148,6 +149,31 @@ TEST_P(ShippedRoom, HasItsNamesThumbnailsAndMotions) {
     for (int motion = 0; motion < DEFINE::MAX_MOTION; ++motion) {
         EXPECT_TRUE(MotionNamed(DEFINE::MOTION_NAME[theme][motion]));
         EXPECT_TRUE(MotionNamed(DEFINE::MOTION_NAME_PREVIEW[theme][motion]));
+    }
+}
+
+// What is called a lamp shows something that glows, or it looks switched off at night.
+TEST_P(ShippedRoom, ItsLampsShowTheirGlow) {
+    const RoomDesign room = LoadRoomDesign(RoomFileOf(GetParam()), ModelKit());
+    constexpr float pixelsPerUnit = 20;
+    const auto view = [&](const engine::Model& model) {
+        return engine::RenderDepth(engine::BuildMesh(model, pixelsPerUnit), RoomCamera(pixelsPerUnit));
+    };
+    for (int variant = 1; variant < variantCount; ++variant) {
+        for (int slot = 0; slot < furnitureSlotCount; ++slot) {
+            const std::string& name = engine::AllTexts().at(DEFINE::FURNITURE_NAME[GetParam()][variant - 1][slot])[0];
+            if (name.find("Lamp") == std::string::npos) continue;
+            const engine::Model piece = room.Piece(slot, variant);
+            engine::Model glowing;
+            std::ranges::copy_if(piece.shapes, std::back_inserter(glowing.shapes), [](const engine::Shape& shape) {
+                return shape.finish.glows || shape.finish.selfLit > 0;
+            });
+            const engine::DepthMap whole = view(piece), glow = view(glowing);
+            int shown = 0;
+            for (std::size_t i = 0; i < whole.depths.size(); ++i)
+                shown += glow.depths[i] > engine::emptyDepth && glow.depths[i] >= whole.depths[i] - .02f;
+            EXPECT_GE(shown, .05f * pixelsPerUnit * pixelsPerUnit) << name;
+        }
     }
 }
 
