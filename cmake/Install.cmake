@@ -1,8 +1,12 @@
 set(app_id com.orvane.burrowick)
 
-# The game looks for its assets in ../share/burrowick from where it stands, so any prefix will do.
+# The game looks for its assets in ../share/burrowick from where it stands, so any prefix will do. The engine is
+# told the folder, so that it names no game.
+set(installed_assets share/burrowick)
+set_property(SOURCE src/engine/assets/assets.cpp DIRECTORY src tools APPEND PROPERTY COMPILE_DEFINITIONS
+             INSTALLED_ASSETS="${installed_assets}")
 install(TARGETS burrowick RUNTIME DESTINATION bin)
-install(DIRECTORY assets/ DESTINATION share/burrowick REGEX "/assets/(music|sounds)$" EXCLUDE)
+install(DIRECTORY assets/ DESTINATION ${installed_assets} REGEX "/assets/(music|sounds)$" EXCLUDE)
 install(FILES packaging/${app_id}.desktop DESTINATION share/applications)
 install(FILES packaging/${app_id}.metainfo.xml DESTINATION share/metainfo)
 install(FILES assets/sprites/logo/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${app_id}.svg)

@@ -48,6 +48,11 @@ Folders UserFolders() {
             .pictures = PicturesFolder(configHome) / "Burrowick"};
 }
 
+std::string ShownPath(const fs::path& file) {
+    const fs::path below = file.lexically_relative(Home());
+    return below.empty() || *below.begin() == ".." ? file.string() : (fs::path("~") / below).string();
+}
+
 Folders FoldersInside(const fs::path& data) {
     return {.data = data, .config = data / "config", .cache = data / "cache", .pictures = data / "pictures"};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -17,5 +18,8 @@ Folders UserFolders();
 
 // The same set with everything inside one data folder.
 Folders FoldersInside(const std::filesystem::path& data);
+
+// A path as the player is shown it, with the home folder as "~".
+std::string ShownPath(const std::filesystem::path& file);
 
 } // namespace platform

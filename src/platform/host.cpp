@@ -28,10 +28,10 @@ Settings LoadSettings(const HostOptions& options, const std::filesystem::path& u
     if (options.sandboxed) {
         for (const std::string key : addressKeys) settings.Assign(key + "=");
     }
-    if (std::error_code ignored; std::filesystem::exists(userFile, ignored)) {
-        const auto json = engine::ReadFile(userFile);
-        if (!json) throw engine::DataError(userFile.string(), "the file cannot be read");
+    if (const auto json = engine::ReadFile(userFile)) {
         settings.Merge(*json, userFile.string());
+    } else if (std::error_code ignored; std::filesystem::is_regular_file(userFile, ignored)) {
+        throw engine::DataError(userFile.string(), "the file cannot be read");
     }
     for (const std::string& assignment : options.settings) settings.Assign(assignment);
     return settings;

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/scene/time.h"
+
 namespace platform {
 namespace {
 
@@ -44,6 +46,7 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, std:
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // Abandoning a call does not wait for its name look-up.
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
     if (request.method == "GET") return;
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
@@ -93,7 +96,8 @@ HttpResponse Perform(const HttpRequest& request, std::stop_token stop) {
 
 // The transfer has a thread to itself because even libcurl's non-blocking calls take several frames' time to load the
 // certificates and shake hands.
-HttpCall::HttpCall(HttpRequest request) {
+HttpCall::HttpCall(HttpRequest request)
+    : deadline(engine::Time::Unscaled() + std::chrono::duration<double>(request.timeLimit).count()) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     std::promise<HttpResponse> promise;
     response = promise.get_future().share();
@@ -106,7 +110,21 @@ HttpCall::HttpCall(HttpRequest request) {
 }
 
 bool HttpCall::IsDone() const {
+    return IsAnswered() || IsPastTimeLimit();
+}
+
+const HttpResponse& HttpCall::Response() const {
+    static const HttpResponse timedOut{.error = "The server did not answer in time"};
+    return IsAnswered() || !IsPastTimeLimit() ? response.get() : timedOut;
+}
+
+bool HttpCall::IsAnswered() const {
     return response.wait_for(0s) == std::future_status::ready;
+}
+
+// A virtual clock runs ahead of the transfer's own limit, which is in real time.
+bool HttpCall::IsPastTimeLimit() const {
+    return engine::Time::Unscaled() >= deadline;
 }
 
 void AwaitNewHttpCalls() {

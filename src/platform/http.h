@@ -14,6 +14,9 @@ struct HttpRequest {
     std::string url;
     std::vector<std::string> headers; // Each "Name: value".
     std::string body;
+    // No whole answer within this, in real time or on the game's clock, is a failure, so that a server that stalls or
+    // drips its answer holds up nobody for longer.
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
 };
 
 struct HttpResponse {
@@ -34,10 +37,14 @@ public:
     bool IsDone() const;
 
     // Waits unless IsDone().
-    const HttpResponse& Response() const { return response.get(); }
+    const HttpResponse& Response() const;
 
 private:
+    bool IsAnswered() const;
+    bool IsPastTimeLimit() const;
+
     std::shared_future<HttpResponse> response;
+    double deadline; // On the game's clock.
     std::jthread worker;
 };
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "framework/framework.h"
 #include "framework/scenes/scene_manager.h"
 #include "framework/time/time_manager.h"
+#include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -86,6 +88,25 @@ TEST(StartUp, WhatCannotStartSaysWhy) {
     EXPECT_THAT(start({.host = host, .now = "tomorrow"}), ThrowsMessage<std::exception>(HasSubstr("--now")));
     const engine::SaveFile otherCopy(data.path);
     EXPECT_THAT(start({.host = host}), ThrowsMessage<std::exception>(HasSubstr("already running")));
+}
+
+// Each of these once kept the start waiting for the pipe's other end. The alarm ends such a wait as a failure.
+TEST(StartUp, PipesWhereItsFilesBelongAreReportedAndPassedBy) {
+    const TempFolder data;
+    std::filesystem::create_directories(data.path / "config");
+    const char* names[] = {"config/settings.json", "device-id", "AppEventRestore.json", "telemetry.jsonl"};
+    for (const char* name : names) ASSERT_EQ(mkfifo((data.path / name).c_str(), 0600), 0);
+
+    alarm(60);
+    Driver driver({.host = {.dataFolder = data.path,
+                            .settings = {"appevent.url=" + LoopbackServer::DeadUrl(), "appevent.key=key"}}});
+    AwaitMainScene(driver);
+    alarm(0);
+    std::string log;
+    for (const engine::LogLine& line : engine::RecentLog()) log += line.text + '\n';
+    for (const char* name : names) {
+        EXPECT_THAT(log, HasSubstr((data.path / name).string() + " is not a regular file")) << name;
+    }
 }
 
 TEST(Saving, ThePlayerIsToldOfADamagedSaveAndOfFailingWrites) {

@@ -71,8 +71,14 @@ protected:
     bool DueAt(const char* networkTime, int deviceHoursAhead = 9) {
         Restart();
         const DateTime time = ParseDateTime(networkTime);
-        engine::SetClock([=] { return time.AddSeconds(deviceHoursAhead * 3600); });
-        Spawn<TimeMgr>([time] { return time == DateTime{} ? std::nullopt : std::optional(time); });
+        const DateTime answered{time.milliseconds + 500}; // The answer below says half a second more.
+        engine::SetClock([=] { return answered.AddSeconds(deviceHoursAhead * 3600); });
+        // As a time server says it.
+        constexpr std::int64_t secondsFrom1900To1970 = 2'208'988'800;
+        const Bytes answer = time == DateTime{}
+                                 ? Bytes()
+                                 : Answer(static_cast<std::uint32_t>(time.milliseconds / 1000 + secondsFrom1900To1970));
+        Spawn<TimeMgr>([answer] { return AskServerThatSays(answer); });
         return TimeMgr::CanRewardBeenGiven();
     }
 };
@@ -86,6 +92,18 @@ TEST_F(RewardClock, IsDueOnceForEachDateOfTheFirstLaunchsCalendar) {
     EXPECT_TRUE(DueAt("2027-01-05T15:00:00"));
     EXPECT_TRUE(DueAt("2027-02-05T01:00:00"));
     EXPECT_EQ(TimeMgr::GetDaysPassedSinceFirstLaunch(), 31);
+}
+
+TEST_F(RewardClock, ADateBeforeTheLastRewardIsNoNewDay) {
+    EXPECT_TRUE(DueAt("2027-01-05T01:00:00"));
+    TimeMgr::SetLastRewardedDateTime();
+    // Yesterday and today by turns, and a date that differs in month and year too.
+    for (const char* time : {"2027-01-04T01:00:00", "2027-01-05T02:00:00", "2026-12-31T23:00:00"}) {
+        EXPECT_FALSE(DueAt(time)) << time;
+        TimeMgr::SetLastRewardedDateTime(); // Even so, the last reward is not moved back.
+    }
+    EXPECT_FALSE(DueAt("2027-01-05T03:00:00"));
+    EXPECT_TRUE(DueAt("2027-01-06T01:00:00"));
 }
 
 TEST_F(RewardClock, AResetWithoutNetworkTimeKeepsTheCalendar) {

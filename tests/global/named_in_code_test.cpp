@@ -63,4 +63,16 @@ TEST(NamedInCode, EveryDrawingExists) {
     EXPECT_GT(ExpectKnownEverywhere(std::regex(R"re("(\w+/[\w/]*[A-Za-z0-9])"\s*[,)}])re"), exists), 200);
 }
 
+// The engine knows nothing of the game: it includes only itself, and the game's name reaches it from the build.
+TEST(NamedInCode, TheEngineNamesNothingAboveIt) {
+    const std::regex include(R"re(#include "(\w+)/)re"), name("(burrowick)", std::regex::icase);
+    int includes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sources / "engine")) {
+        if (!entry.is_regular_file()) continue;
+        includes += ExpectKnown(entry.path(), include, [](const std::string& folder) { return folder == "engine"; });
+        ExpectKnown(entry.path(), name, [](const std::string&) { return false; });
+    }
+    EXPECT_GT(includes, 100);
+}
+
 } // namespace

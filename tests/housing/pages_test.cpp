@@ -72,6 +72,28 @@ TEST_F(Pages, SwipesCrossAllFourButAClosedOneIsNotRemembered) {
     EXPECT_EQ(CurrentPage(), 0);
 }
 
+// Each restart comes straight after the change, before the page has come to rest.
+TEST_F(Pages, AChangeOfBigPageRemembersOnlyAnOpenPage) {
+    TurnToPage(driver, 2);
+    driver.PressWhenReady("TouchNextPage");
+    Restart();
+    EXPECT_EQ(CurrentPage(), 0);
+    TurnToPage(driver, 3);
+    driver.PressWhenReady("TouchPrePage");
+    Restart();
+    EXPECT_EQ(CurrentPage(), 0);
+
+    SaveCompleteRooms(21);
+    Restart();
+    TurnToPage(driver, 2);
+    driver.PressWhenReady("TouchNextPage");
+    Restart();
+    EXPECT_EQ(CurrentPage(), 3);
+    driver.PressWhenReady("TouchPrePage");
+    Restart();
+    EXPECT_EQ(CurrentPage(), 2);
+}
+
 TEST_F(Pages, NoPhotoIsTakenOfAPageOnTheWayToALockedOne) {
     const auto buttons = driver.Buttons();
     const auto camera = std::ranges::find(buttons, "TouchCamera", &SeenButton::name);

@@ -57,12 +57,28 @@ TEST_F(ShopScreen, CancellingByButtonOrBackKeyChangesNothing) {
     EXPECT_FALSE(GLOBAL::bAdFree);
 }
 
-TEST_F(ShopScreen, LeavingAfterNinetySecondsMeetsAnInterstitial) {
-    driver.Wait(90);
-    driver.Press("TouchGotoLobby");
-    EXPECT_EQ(GLOBAL::CurrentSceneIdx, DEFINE::SCENE::NEW_LOBBY);
-    EXPECT_TRUE(drive::CloseAdIfAny(driver));
-    EXPECT_TRUE(GLOBAL::bTouch);
+// Leaving the shop is paced like every other way between the screens; a player on the way in to buy is not stopped.
+TEST_F(ShopScreen, OnlyTheWaysOutAfterNinetySecondsMeetAnInterstitial) {
+    using enum DEFINE::SCENE;
+    const struct {
+        DEFINE::SCENE from;
+        const char* button;
+        DEFINE::SCENE to;
+        bool paced;
+    } ways[] = {
+        {SHOP, "TouchGotoLobby", NEW_LOBBY, true},   {NEW_LOBBY, "TouchShop", COLLECTION, true},
+        {NEW_LOBBY, "TouchCashShop", SHOP, false},   {COLLECTION, "TouchCashShop", SHOP, false},
+        {ACHIEVEMENT, "TouchCashShop", SHOP, false},
+    };
+    for (const auto& [from, button, to, paced] : ways) {
+        SCOPED_TRACE(fmt::format("{} on screen {}", button, static_cast<int>(from)));
+        SceneHandler::SetScene(from);
+        driver.Wait(90);
+        driver.PressWhenReady(button);
+        EXPECT_EQ(GLOBAL::CurrentSceneIdx, to);
+        EXPECT_EQ(drive::CloseAdIfAny(driver), paced);
+        EXPECT_TRUE(GLOBAL::bTouch);
+    }
 }
 
 TEST_F(ShopScreen, TheCostumePageLeadsToTheCollection) {

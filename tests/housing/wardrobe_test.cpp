@@ -1,3 +1,5 @@
+#include "popups/housing/wardrobe.h"
+#include "engine/render/view.h"
 #include "housing/art/animal_figure.h"
 #include "housing/rooms/pet.h"
 #include "mansion_fixture.h"
@@ -77,6 +79,27 @@ TEST_F(Wardrobe, FromTheCollectionItDressesTheAnimalThatWasPicked) {
     EXPECT_TRUE(GLOBAL::bBuyMotion[0][0]);
     EXPECT_EQ(InRoom(0).Playing(), Motion::Idle); // The selected slot holds another animal.
     EXPECT_NE(InRoom(1).Playing(), Motion::Idle);
+}
+
+// On either tab, every animal's picture, which keeps room for any accessory, lies inside its showcase.
+TEST_F(Wardrobe, EveryAnimalFitsItsShowcase) {
+    Press({"TouchShop", "TouchTabBtn:1"});
+    for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
+        GLOBAL::iSelectedTheme = theme;
+        PopupMgr::Inst->ShowPopup(POPUP::POPUP_ANIMAL);
+        driver.AwaitPopup(POPUP::POPUP_ANIMAL);
+        for (const char* tab : {"BtnTap:0", "BtnTap:1"}) {
+            Press({tab});
+            driver.Wait(0.5f);
+            const engine::Object& frame = *engine::FindComponent<Common::Popup::PopupAnimal>()->gPetParent;
+            const engine::Object& figure = *engine::FindComponent<PreviewAnimal>()->object;
+            const engine::Rect showcase = engine::StageRect(*frame.Parent(), frame.Parent()->Bounds());
+            const engine::Rect drawn = engine::StageRect(figure, figure.Bounds());
+            EXPECT_TRUE(showcase.Contains(drawn.min) && showcase.Contains(drawn.max)) << theme << " " << tab;
+        }
+        PopupMgr::Inst->HidePopup();
+        driver.Wait(0.5f);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/host.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/assets.h"
 #include "engine/storage/files.h"
@@ -57,6 +59,20 @@ TEST_F(UserHome, FoldersFollowTheXdgRules) {
     const Host host({.sandboxed = false});
     EXPECT_EQ(host.folders.data, home.path / ".local/share/burrowick");
     EXPECT_EQ(host.folders.pictures, home.path / "Bilder/Burrowick");
+    EXPECT_EQ(ShownPath(host.folders.pictures / "a.png"), "~/Bilder/Burrowick/a.png");
+    for (const std::string& elsewhere : {std::string("/tmp/a.png"), home.path.string() + "2/a.png"})
+        EXPECT_EQ(ShownPath(elsewhere), elsewhere);
+}
+
+// A pipe here once held the start for ever; the alarm ends such a wait as a failure.
+TEST_F(UserHome, PipesInPlaceOfTheUserFilesCountAsMissing) {
+    std::filesystem::create_directories(settingsFile.parent_path());
+    for (const auto& file : {settingsFile, home.path / "conf/user-dirs.dirs"}) ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    alarm(10);
+    const Host host({.sandboxed = false});
+    alarm(0);
+    EXPECT_EQ(host.folders.pictures, home.path / "Pictures/Burrowick");
+    EXPECT_EQ(Setting("time.server"), "pool.ntp.org");
 }
 
 TEST_F(UserHome, ASandboxKnowsNothingOfTheUserOrTheNetwork) {

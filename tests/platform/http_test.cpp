@@ -45,5 +45,18 @@ TEST(Http, ASilentServerBlocksNeitherTheCallerNorTheEndOfTheCall) {
     EXPECT_EQ(patient.Response().body, "late");
 }
 
+TEST(Http, AnAnswerThatStallsOrDripsFailsAtTheTimeLimit) {
+    LoopbackServer stalling, dripping;
+    stalling.KeepWaiting();
+    dripping.KeepDripping();
+    for (LoopbackServer* server : {&stalling, &dripping}) {
+        const HttpCall call({.url = server->Url(), .timeLimit = 200ms});
+        const auto giveUp = std::chrono::steady_clock::now() + 10s; // So that a fault fails and does not hang.
+        while (!call.IsDone() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+        ASSERT_TRUE(call.IsDone());
+        EXPECT_FALSE(call.Response().Succeeded());
+    }
+}
+
 } // namespace
 } // namespace platform

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "drive/replay.h"
 #include "engine/text/localization.h"
 #include "framework/framework.h"
@@ -34,6 +37,30 @@ TEST_P(LevelTexts, FitEveryGameAndItsSlides) {
         driver.Wait(1);
     }
     EXPECT_EQ(engine::LoggedErrorCount(), 0);
+}
+
+int CountShown(const Driver& driver, std::string_view text) {
+    return static_cast<int>(std::ranges::count(driver.Texts(), text, &drive::SeenText::text));
+}
+
+// Each game's bar and its start slide name the level as the language does; in English Rondabel's bar keeps its own.
+TEST_P(LevelTexts, EveryGameNamesItsLevelOneWayOnItsBarAndSlide) {
+    const std::map<std::string_view, std::string_view> captions = {
+        {"en-US", "Level 7"}, {"ja-JP", "レベル 7"}, {"ko-KR", "레벨 7"}, {"zh-TW", "第 7 關"}, {"zh-CHS", "第 7 关"},
+    };
+    const std::string_view caption = captions.at(GetParam());
+    Driver driver(InLanguage(GetParam()));
+    for (const std::string_view code : {"rb", "gm", "px", "qz", "fmp", "kw"}) {
+        const std::string_view bar = code == "rb" && GetParam() == "en-US" ? "level 7" : caption;
+        driver.Console(fmt::format("game {} 7", code));
+        driver.AwaitPopup(SLIDE_LEVEL);
+        EXPECT_EQ(CountShown(driver, caption), bar == caption ? 2 : 1) << code << " start";
+        driver.Await("the start slide to close", [&driver] { return driver.Popup() != SLIDE_LEVEL; });
+        driver.Wait(1);
+        EXPECT_EQ(CountShown(driver, bar), 1) << code;
+        SceneHandler::SetScene(DEFINE::SCENE::NEW_LOBBY);
+        driver.Wait(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(In, LevelTexts, testing::ValuesIn(engine::languages));

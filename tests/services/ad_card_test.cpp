@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/app.h"
+#include "drive/graphics.h"
 #include "drive/outside_services.h"
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
@@ -56,6 +58,23 @@ TEST_F(AdCard, TheGameStandsStillAndHearsNoTouchUntilTheLastCardIsGone) {
     driver.Press("AdContinue");
     driver.Wait(1);
     EXPECT_NEAR(Scaled() - before, 0.5, 0.02);
+}
+
+// As another app's screen would, a card hides the game whole, whatever the screen beneath it.
+TEST_F(AdCard, HidesEverythingBeneathIt) {
+    const auto stripBelowTheCard = [this] {
+        AskForReward();
+        driver.Wait(1);
+        drive::SharedRenderer().DrawCompletely(driver.App().world.Root(), driver.Fit());
+        const engine::Picture seen = drive::SharedRenderer().Read();
+        driver.Press("AdClose");
+        driver.Wait(1);
+        return seen.Cropped(0, seen.height * 7 / 8, seen.width, seen.height / 8).rgba;
+    };
+    const auto overLobby = stripBelowTheCard();
+    driver.Console("game rb 1");
+    driver.Wait(3);
+    EXPECT_TRUE(stripBelowTheCard() == overLobby);
 }
 
 } // namespace

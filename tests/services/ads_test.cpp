@@ -3,7 +3,9 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum AdEventType;
 using enum platform::AdNotice;
@@ -190,6 +192,21 @@ TEST_F(Ads, ThePacerCanSpareAPlayerWhoHasJustWatchedARewardedOne) {
     InterstitialMgr::Inst->SceneChange();
     EXPECT_FALSE(ads.IsReady("full"));
     EXPECT_FALSE(GLOBAL::bSHowRewarded);
+}
+
+TEST_F(Ads, AKindWithoutAnAdIsNamedInTheError) {
+    using Orvane::Ads::AdType;
+    const auto expectNamed = [](Orvane::Ads::IAdvertisementsService&& service) {
+        engine::ClearLog();
+        service.Register(8, AdType::None, "nothing");
+        service.Register(9, static_cast<AdType>(7), "odd");
+        EXPECT_THAT(LogText(), AllOf(HasSubstr("There is no type for None!\nadUnit : nothing"),
+                                     HasSubstr("There is no type for 7!\nadUnit : odd")));
+        EXPECT_EQ(service.GetAdType(9), AdType::None);
+        engine::ClearLog();
+    };
+    expectNamed(Orvane::Ads::AppLovinMaxAdsService(ads, *Orvane::Manager::Get<Orvane::Util::ICoroutineManager>(), bus));
+    expectNamed(Orvane::Ads::MockUpAdvertisementService());
 }
 
 TEST(StandByAds, GrantWhatIsRegisteredAtOnce) {

@@ -82,15 +82,19 @@ TEST_F(AppEvents, AFailingServerIsAskedAfterGrowingWaitsAndThenTheQueueDrains) {
     EXPECT_EQ(engine::LoggedErrorCount(), 0);
 }
 
-TEST_F(AppEvents, ASlowServerHoldsUpTheQueueButNoFrame) {
+TEST_F(AppEvents, AnAnswerThatNeverComesFailsAfterThirtySecondsAsARefusalDoes) {
     server.KeepWaiting();
     StartClient(server.Url());
     router->LogLevelSkip(1, DEFINE::GAMETYPE::Flumpet, 0, 1);
-    RunOnline(60);
+    RunOnline(29.5f);
     EXPECT_THAT(Received(), ElementsAre("session_start"));
+    RunOnline(3.75f); // The first wait after a failure is 3 s.
+    EXPECT_THAT(Received(), ElementsAre("session_start", "session_start"));
+    EXPECT_EQ(Stored(), 2u);
+
     server.Answer(200);
     while (Stored() > 0) RunOnline(0.1f);
-    EXPECT_THAT(Received(), ElementsAre("session_start", "level_skip"));
+    EXPECT_EQ(Received().back(), "level_skip");
 }
 
 TEST_F(AppEvents, UnsentEventsGoFirstInTheNextRun) {

@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "drive/driver.h"
 #include "engine/assets/assets.h"
+#include "engine/storage/files.h"
+#include "engine/text/localization.h"
 #include "framework/achievements/achievement_manager.h"
 #include "framework/kit/kit.h"
 #include "services/share/photo_manager.h"
@@ -19,6 +21,10 @@ SocialMgr& SetUpStudio(drive::Driver& driver) {
     scenery.Child("Red", {.at = {0, -450}, .size = {750, 2000}}).Add<engine::Fill>(engine::Rgb(0xFF0000));
     kit::Layer(engine::CreateObject("Other"), "Sheet", 10).Add<engine::Fill>(engine::Rgb(0x0000FF));
     return QF::Platform::AddSocialMgr(scenery);
+}
+
+int SharesCounted() {
+    return QF::Manager::AchievementMgr::Inst->AchievementList[QF::Global::DEFINE::ACHIEVEMENT_TYPE::SHARE][0][1];
 }
 
 TEST(Photo, IsAFixedAreaOfTheSceneryAtEveryScreenSize) {
@@ -53,8 +59,27 @@ TEST(Photo, SharingWritesAndOpensThePictureAndCountsOnce) {
     const auto file = host.folders.pictures / "twitter_image.png";
     EXPECT_THAT(engine::ReadFile(file).value_or(""), testing::StartsWith("\x89PNG"));
     EXPECT_EQ(host.withheldCommands.back(), (platform::Command{"xdg-open", file}));
-    const auto& counts = QF::Manager::AchievementMgr::Inst->AchievementList;
-    EXPECT_EQ(counts[QF::Global::DEFINE::ACHIEVEMENT_TYPE::SHARE][0][1], 1);
+    EXPECT_EQ(SharesCounted(), 1);
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.Shows(engine::Localize("ShareDone", file.string())));
+}
+
+TEST(Photo, ASharingThatFailsIsToldAndCountsForNothing) {
+    drive::Driver driver({.pastTutorial = true});
+    const platform::Host& host = driver.App().host;
+    engine::ReplaceFile(host.folders.pictures, "a file where the folder belongs");
+    SocialMgr& social = SetUpStudio(driver);
+    social.GetPhoto();
+    driver.Wait(1);
+    const auto commands = host.withheldCommands;
+    social.SharePhoto(SocialMgr::facebook);
+
+    EXPECT_EQ(SharesCounted(), 0);
+    EXPECT_EQ(host.withheldCommands, commands); // Nothing is opened.
+    driver.Wait(0.5f);
+    EXPECT_TRUE(driver.Shows(engine::Localize("ShareFailed")));
+    driver.Wait(5);
+    EXPECT_FALSE(driver.Shows(engine::Localize("ShareFailed")));
 }
 
 } // namespace

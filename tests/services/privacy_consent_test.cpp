@@ -25,6 +25,8 @@ TEST(PrivacyConsent, IsAskedInEuropeAndWheneverTheCheckFails) {
         {200, R"({"countryCode":"US"})", false},
         {200, R"({"countryCode":"de"})", false},
         {200, "{}", false},
+        // A server that quotes the request, and forges a line of the log.
+        {200, R"({"countryCode":"GET /json/?fields=49155&key=s3cret\nCountryCode = US"})", true},
         {200, "<html>", true},
         {500, R"({"countryCode":"US"})", true},
     };
@@ -36,7 +38,9 @@ TEST(PrivacyConsent, IsAskedInEuropeAndWheneverTheCheckFails) {
         EXPECT_EQ(driver.CanPress("OnPressAccept"), asked) << body;
         EXPECT_EQ(bool(SceneHandler::Inst), !asked) << body;
         EXPECT_EQ(engine::Saves().Load("SavePPKey", 0), !asked) << body;
-        for (const auto& line : engine::RecentLog()) EXPECT_THAT(line.text, Not(testing::HasSubstr("s3cret")));
+        for (const auto& line : engine::RecentLog()) {
+            EXPECT_THAT(line.text, Not(AnyOf(testing::HasSubstr("s3cret"), testing::HasSubstr("\n"))));
+        }
     }
     EXPECT_EQ(server.Requests().at(0).target, "/json/?fields=49155&key=s3cret");
 }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -22,7 +23,11 @@ public:
                                 request.get_header_value("x-api-key")});
             told.wait(lock, [this] { return !silent; });
             response.status = status;
-            response.set_content(body, "application/json");
+            if (!dripping) return response.set_content(body, "application/json");
+            response.set_chunked_content_provider("application/json", [](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return sink.write("x", 1);
+            });
         };
         server.Get(".*", handle).Put(".*", handle).Post(".*", handle);
         port = server.bind_to_any_port("127.0.0.1");
@@ -55,6 +60,12 @@ public:
         silent = true;
     }
 
+    // From now on an answer never ends: it comes a byte at a time, slower than anyone waits.
+    void KeepDripping() {
+        const std::lock_guard lock(mutex);
+        dripping = true;
+    }
+
     std::vector<Request> Requests() {
         const std::lock_guard lock(mutex);
         return requests;
@@ -68,6 +79,7 @@ private:
     std::mutex mutex;
     std::condition_variable told;
     bool silent = false;
+    bool dripping = false;
     int status = 200;
     std::string body = "{}";
     std::vector<Request> requests;

@@ -8,7 +8,10 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include "drive/driver.h"
 
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int pollMs = 50;
 constexpr int requestWaitMs = 2000;
+constexpr auto dripPause = std::chrono::milliseconds(20);
 
 // Reads what the client sends until the end of its headers and the body that they announce, or until it pauses.
 void ReadRequest(int connection) {
@@ -46,6 +50,32 @@ int BindLoopback(int socket, bool listening) {
     return ntohs(address.sin_port);
 }
 
+bool SendAll(int connection, std::string_view bytes) {
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const ssize_t wrote = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (wrote <= 0) return false;
+        sent += wrote;
+    }
+    return true;
+}
+
+bool Drip(int connection, std::string_view bytes, std::stop_token stop) {
+    for (const char& byte : bytes) {
+        if (stop.stop_requested() || !SendAll(connection, {&byte, 1})) return false;
+        std::this_thread::sleep_for(dripPause);
+    }
+    return true;
+}
+
+// Until the client hangs up, reading whatever more it sends.
+void AwaitHangUp(int connection, std::stop_token stop) {
+    for (pollfd ready{connection, POLLIN, 0}; !stop.stop_requested();) {
+        if (poll(&ready, 1, pollMs) <= 0) continue;
+        char buffer[4096];
+        if (read(connection, buffer, sizeof buffer) <= 0) return;
+    }
+}
+
 } // namespace
 
 AnswerServer::AnswerServer() {
@@ -64,9 +94,10 @@ std::string AnswerServer::Address() const {
     return fmt::format("http://127.0.0.1:{}", port);
 }
 
-void AnswerServer::SetAnswer(std::string bytes) {
+void AnswerServer::SetAnswer(std::string bytes, Pace newPace) {
     const std::lock_guard lock(mutex);
     answer = std::move(bytes);
+    pace = newPace;
 }
 
 void AnswerServer::Serve(std::stop_token stop) {
@@ -75,24 +106,27 @@ void AnswerServer::Serve(std::stop_token stop) {
         if (poll(&ready, 1, pollMs) <= 0) continue;
         const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) continue;
-        Answer(connection);
+        Answer(connection, stop);
         close(connection);
     }
 }
 
-void AnswerServer::Answer(int connection) {
+void AnswerServer::Answer(int connection, std::stop_token stop) {
     ReadRequest(connection);
     std::string bytes;
+    Pace given = Pace::Whole;
     {
         const std::lock_guard lock(mutex);
         bytes = answer;
+        given = pace;
     }
-    for (std::size_t sent = 0; sent < bytes.size();) {
-        const ssize_t wrote = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (wrote <= 0) return;
-        sent += wrote;
+    if (given == Pace::Stalling) {
+        if (SendAll(connection, std::string_view(bytes).substr(0, bytes.size() / 2))) AwaitHangUp(connection, stop);
+        return;
     }
-    shutdown(connection, SHUT_WR);
+    if (given == Pace::Dripping ? Drip(connection, bytes, stop) : SendAll(connection, bytes)) {
+        shutdown(connection, SHUT_WR);
+    }
 }
 
 DatagramAnswerer::DatagramAnswerer(std::string answer) : answer(std::move(answer)) {

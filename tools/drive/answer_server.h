@@ -10,6 +10,10 @@ namespace drive {
 // and then hangs up. For feeding the app's HTTP client answers that no real server would send.
 class AnswerServer {
 public:
+    // Whole; a byte at a time, too slowly for anyone to wait; or the first half and then nothing until the client
+    // hangs up.
+    enum class Pace { Whole, Dripping, Stalling };
+
     AnswerServer();
     ~AnswerServer();
     AnswerServer(const AnswerServer&) = delete;
@@ -18,16 +22,17 @@ public:
     // "http://127.0.0.1:PORT".
     std::string Address() const;
     // Sent to the next connection, and to every one after it until the next call.
-    void SetAnswer(std::string bytes);
+    void SetAnswer(std::string bytes, Pace pace = Pace::Whole);
 
 private:
     void Serve(std::stop_token stop);
-    void Answer(int connection);
+    void Answer(int connection, std::stop_token stop);
 
     int listener = -1;
     int port = 0;
     std::mutex mutex;
     std::string answer;
+    Pace pace = Pace::Whole;
     std::jthread thread;
 };
 

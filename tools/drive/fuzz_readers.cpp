@@ -12,6 +12,7 @@
 #include "engine/storage/store.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/time/sntp.h"
+#include "framework/time/time_manager.h"
 #include "games/ballshot/level_record.h"
 #include "games/chase/rules/board_plan.h"
 #include "games/chase/rules/level_record.h"
@@ -181,15 +182,22 @@ bool ReadFlumpetRecord(FuzzPlace& place, const Sample& sample, const std::string
     return true;
 }
 
-// An answer as a time server sends it: a server of stratum 2, in January 2027.
-std::vector<Sample> SntpSamples(const app::Options&) {
+// An answer as a time server sends it: a server of stratum 2, at that many seconds since 1900.
+std::string SntpAnswer(std::uint32_t seconds) {
     std::string answer(48, '\0');
     answer[0] = 0x24;
     answer[1] = 2;
-    const std::uint32_t seconds = 3'976'416'000u;
     for (int i = 0; i < 4; ++i) answer[40 + i] = static_cast<char>(seconds >> (24 - 8 * i));
     answer[44] = '\x80';
-    return {{"sntp", 0, answer}};
+    return answer;
+}
+
+// January 2026 first, and then a day and a year before it.
+std::vector<Sample> SntpSamples(const app::Options&) {
+    constexpr std::uint32_t january2026 = 3'976'416'000u, day = 24 * 60 * 60;
+    return {{"sntp", 0, SntpAnswer(january2026)},
+            {"sntp a day back", 0, SntpAnswer(january2026 - day)},
+            {"sntp a year back", 0, SntpAnswer(january2026 - 365 * day)}};
 }
 
 bool ReadSntp(FuzzPlace&, const Sample&, const std::string& bytes) {
@@ -197,14 +205,41 @@ bool ReadSntp(FuzzPlace&, const Sample&, const std::string& bytes) {
     return QF::Manager::ReadSntpAnswer({data, bytes.size()}).has_value();
 }
 
-// The app starts with the answer as its time server's, and the lobby's daily matters reckon with the time it gives.
-void PlaySntp(const app::Options& givenOptions, const Sample&, const std::string& bytes) {
-    const DatagramAnswerer server(bytes);
-    app::Options options = givenOptions;
-    options.host.settings.push_back("time.server=" + server.Address());
-    FuzzPlace place(options);
-    Driver& driver = place.App();
+app::Options InFolderWithTimeServer(app::Options options, const std::filesystem::path& folder,
+                                    const std::string& server) {
+    options.host.dataFolder = folder;
+    options.host.settings.push_back("time.server=" + server);
+    return options;
+}
+
+// A new start in that folder, with a time server that gives the answer.
+struct StartWithTime {
+    StartWithTime(const app::Options& options, const std::filesystem::path& folder, const std::string& answer)
+        : server(answer), place(InFolderWithTimeServer(options, folder, server.Address())) {}
+
+    const DatagramAnswerer server;
+    FuzzPlace place;
+};
+
+// The daily bonus is taken at a start in January 2026. Then the app starts again with the answer as its time server's,
+// and the lobby's daily matters reckon with the time it gives: one on the same date or before does not make the bonus
+// due again.
+void PlaySntp(const app::Options& options, const Sample&, const std::string& bytes) {
+    const RemovedAtEnd folder{NewTemporaryFolder("burrowick-fuzz-time")};
+    engine::DateTime rewarded;
+    {
+        StartWithTime first(options, folder.path, SntpSamples(options).front().bytes);
+        first.place.App();
+        QF::Manager::TimeMgr::SetLastRewardedDateTime();
+        rewarded = QF::Manager::TimeMgr::GetLaunchDateTime();
+    }
+    StartWithTime again(options, folder.path, bytes);
+    Driver& driver = again.place.App();
     driver.Wait(3);
+    if (QF::Manager::TimeMgr::CanRewardBeenGiven() &&
+        QF::Manager::TimeMgr::GetLaunchDateTime().Day() <= rewarded.Day()) {
+        throw DriveError("a start on a date not later than the last reward's made the daily bonus due again");
+    }
     TouchAtRandom(driver, bytes, touchesPerLevel);
 }
 
@@ -222,45 +257,65 @@ std::string MutateHttp(Mutator& mutator, const Sample& sample, std::span<const s
     return HttpAnswer(mutator.Mutate(sample.bytes.substr(head), bodies), mutator.OneIn(8) ? 500 : 200);
 }
 
-platform::HttpResponse Fetch(FuzzPlace& place, const std::string& bytes, platform::HttpRequest request) {
-    place.Server().SetAnswer(bytes);
+constexpr std::string_view dripping = " dripping", stalling = " stalling";
+
+// Each answer whole, and the first also dripping and stalling, to be cut off at the client's time limit.
+std::vector<Sample> HttpSamples(const std::string& name, std::initializer_list<std::string> answers) {
+    std::vector<Sample> samples;
+    for (const std::string& answer : answers) samples.push_back({name, 0, answer});
+    for (const std::string_view pace : {dripping, stalling})
+        samples.push_back({name + std::string(pace), 0, *answers.begin()});
+    return samples;
+}
+
+AnswerServer::Pace PaceOf(const Sample& sample) {
+    if (sample.path.ends_with(dripping)) return AnswerServer::Pace::Dripping;
+    return sample.path.ends_with(stalling) ? AnswerServer::Pace::Stalling : AnswerServer::Pace::Whole;
+}
+
+// The time limit is the game's mechanism, made short so that the slow answers cost the run little.
+platform::HttpResponse Fetch(FuzzPlace& place, const Sample& sample, const std::string& bytes,
+                             platform::HttpRequest request) {
+    place.Server().SetAnswer(bytes, PaceOf(sample));
     request.url = place.Server().Address() + request.url;
+    request.timeLimit = 250ms;
     const platform::HttpCall call(std::move(request));
     while (!call.IsDone()) std::this_thread::sleep_for(1ms);
     return call.Response();
 }
 
 std::vector<Sample> LocationSamples(const app::Options&) {
-    return {{"geo", 0, HttpAnswer(R"({"status":"success","country":"Germany","countryCode":"DE"})")},
-            {"geo", 0, HttpAnswer(R"({"status":"fail","message":"private range"})")}};
+    return HttpSamples("geo", {HttpAnswer(R"({"status":"success","country":"Germany","countryCode":"DE"})"),
+                               HttpAnswer(R"({"status":"fail","message":"private range"})")});
 }
 
-bool ReadLocation(FuzzPlace& place, const Sample&, const std::string& bytes) {
-    const platform::HttpResponse response = Fetch(place, bytes, {.url = "/json/?fields=49155"});
+bool ReadLocation(FuzzPlace& place, const Sample& sample, const std::string& bytes) {
+    const platform::HttpResponse response = Fetch(place, sample, bytes, {.url = "/json/?fields=49155"});
     Cobbleroot::GDPR::IsInEurope(response);
     return response.Succeeded();
 }
 
 std::vector<Sample> CommonConfigSamples(const app::Options&) {
-    return {{"config", 0, HttpAnswer(R"({"return_code":"0000","return_data":{"ATT_ENABLE":1}})")},
-            {"config", 0, HttpAnswer(R"({"return_code":"9999","return_data":{}})")}};
+    return HttpSamples("config", {HttpAnswer(R"({"return_code":"0000","return_data":{"ATT_ENABLE":1}})"),
+                                  HttpAnswer(R"({"return_code":"9999","return_data":{}})")});
 }
 
-bool ReadCommonConfig(FuzzPlace& place, const Sample&, const std::string& bytes) {
-    const platform::HttpResponse response = Fetch(
-        place, bytes, {.method = "POST", .url = "/integration-backend/Api/CommonConfig.php", .body = "packet_param=1"});
+bool ReadCommonConfig(FuzzPlace& place, const Sample& sample, const std::string& bytes) {
+    const platform::HttpResponse response =
+        Fetch(place, sample, bytes,
+              {.method = "POST", .url = "/integration-backend/Api/CommonConfig.php", .body = "packet_param=1"});
     Orvane::ATT::AppTrackingTransparencyServerRequest::AllowsPrompt(response);
     return response.Succeeded();
 }
 
 // The client reads nothing of the answer but whether it came.
 std::vector<Sample> AppEventAnswerSamples(const app::Options&) {
-    return {{"appevent", 0, HttpAnswer(R"({"Status":"OK","Error":""})")},
-            {"appevent", 0, HttpAnswer(R"({"Status":"FAIL","Error":"bad key"})", 403)}};
+    return HttpSamples("appevent", {HttpAnswer(R"({"Status":"OK","Error":""})"),
+                                    HttpAnswer(R"({"Status":"FAIL","Error":"bad key"})", 403)});
 }
 
-bool ReadAppEventAnswer(FuzzPlace& place, const Sample&, const std::string& bytes) {
-    return Fetch(place, bytes,
+bool ReadAppEventAnswer(FuzzPlace& place, const Sample& sample, const std::string& bytes) {
+    return Fetch(place, sample, bytes,
                  {.method = "PUT", .url = "/event", .headers = {"Content-Type: application/json"}, .body = "{}"})
         .Succeeded();
 }

@@ -24,15 +24,27 @@ using DEFINE::POPUP;
 using housing::Owns;
 
 constexpr int levelsPerSitting = 23;
-constexpr int reward = 200, tripledReward = 600;
-constexpr int housePrice = 289'800;
-constexpr int tutorialLevels = 3, tutorialEarnings = 900 + 880 + reward, tutorialSpending = 900 + 880;
-constexpr int largestPack = 5, largestPackCash = 6500;
+constexpr int reward = DEFINE::REWARD_COINS_ON_CLEAR, tripledReward = DEFINE::REWARD_COINS_ON_REWARDED;
+constexpr int tutorialLevels = 3;
+constexpr int largestPack = 5;
 constexpr int starsForRoom = 2, starsForPair = 2, starsForSpecial = 1, starsForCompleting = 5;
 constexpr int framesBetweenReadings = 10; // A sixth of a second: no text shows for less.
 
 int Sum(const auto& numbers) {
     return std::accumulate(numbers.begin(), numbers.end(), 0);
+}
+
+// In coins: every room, and variants A and B of every piece.
+int HousePrice() {
+    int price = Sum(DEFINE::ROOM_PRICE);
+    for (const auto& theme : DEFINE::FURNITURES_PRICE) price += Sum(theme[0]);
+    return price;
+}
+
+// The tutorial's first two levels pay for the two pieces that it buys in the first room.
+int TutorialPieces() {
+    const int firstRoom = static_cast<int>(DEFINE::THEME_TYPE::BEDROOM);
+    return housing::PairPrice(firstRoom, 1) + housing::PairPrice(firstRoom, 2);
 }
 
 int PiecesOwned() {
@@ -86,7 +98,7 @@ private:
         CloseAdIfAny(driver);
         driver.PressWhenReady(fmt::format("TouchBuyCredit:{}", largestPack));
         ConfirmPurchase(driver);
-        cash += largestPackCash;
+        cash += DEFINE::SHOP_CASH[largestPack];
         driver.PressWhenReady("TouchGotoLobby");
         SettleLobby(driver);
     }
@@ -185,9 +197,10 @@ private:
 
     Driver driver;
     int levelsPerGame;
+    const int housePrice = HousePrice();
     int levelsCleared = tutorialLevels;
-    int earned = tutorialEarnings;
-    int spent = tutorialSpending;
+    int earned = TutorialPieces() + reward;
+    int spent = TutorialPieces();
     int cash = 0;
     int stars = 0;
     int nextSlot = 0;

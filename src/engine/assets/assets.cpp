@@ -1,11 +1,14 @@
 #include "engine/assets/assets.h"
 
 #include <SDL_filesystem.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <mutex>
-#include <sstream>
+
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -15,11 +18,11 @@ namespace fs = std::filesystem;
 std::mutex overlaysMutex;
 std::vector<fs::path> overlays; // Newest first.
 
-// Beside the program in a build folder, under share/ once installed.
+// Beside the program in a build folder; once installed, where the build says, from the prefix.
 const fs::path& ShippedAssets() {
     static const fs::path folder = fs::exists(ProgramFolder() / "assets")
                                        ? ProgramFolder() / "assets"
-                                       : (ProgramFolder() / "../share/burrowick").lexically_normal();
+                                       : (ProgramFolder() / ".." / INSTALLED_ASSETS).lexically_normal();
     return folder;
 }
 
@@ -49,12 +52,15 @@ fs::path AssetPath(std::string_view path) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::error_code ignored;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || !fs::is_regular_file(file, ignored)) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    const RegularFile opened(file, O_RDONLY);
+    if (opened.number < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = read(opened.number, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno != EINTR) return std::nullopt;
+        if (got > 0) bytes.append(buffer, got);
+    }
+    return bytes;
 }
 
 std::string ReadAsset(std::string_view path) {

@@ -22,7 +22,7 @@ std::filesystem::path ProgramFolder();
 // Where a path below the read-only assets is on disk. The newest overlay that has the file wins.
 std::filesystem::path AssetPath(std::string_view path);
 
-// The file's bytes, or nothing when it cannot be read.
+// The file's bytes, or nothing when it cannot be read or is no regular file.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
 // The asset's bytes. Throws DataError when it is missing.

@@ -1,12 +1,13 @@
 #include "engine/model/still_cache.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ void Write(const fs::path& file, const Picture& picture) {
     std::string packed(length, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &length, picture.rgba.data(), picture.rgba.size(),
                   Z_BEST_SPEED) == Z_OK)
-        std::ofstream(file, std::ios::binary).write(packed.data(), length);
+        WriteFile(file, std::string_view(packed.data(), length), O_TRUNC);
 }
 
 // Marks it as used now, for the pruning.

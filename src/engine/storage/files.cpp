@@ -1,11 +1,14 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -13,15 +16,44 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-bool WriteThrough(const fs::path& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
     if (file.number < 0) return false;
     while (!bytes.empty()) {
         const ssize_t written = write(file.number, bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) return false;
         if (written > 0) bytes.remove_prefix(written);
     }
-    return fsync(file.number) == 0;
+    return true;
+}
+
+// The draft is made new, so that nothing planted at its name, such as a link to another file, is written through.
+bool WriteThrough(const fs::path& path, std::string_view bytes) {
+    const RegularFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    return WriteAll(file, bytes) && fsync(file.number) == 0;
+}
+
+// Whether what was opened, or what would not open, is anything but a regular file. Thanks to O_NONBLOCK a pipe does
+// not wait for its other end: opened for reading it opens at once, and for writing without a reader it fails.
+bool IsIrregular(int number) {
+    if (number < 0) return errno == ENXIO || errno == EISDIR;
+    struct stat status {};
+    return fstat(number, &status) != 0 || !S_ISREG(status.st_mode);
+}
+
+// Once a run for each name: a pipe at the journal's name would otherwise be reported at every event.
+void ReportIrregular(const fs::path& file) {
+    static std::mutex mutex;
+    static std::set<fs::path> reported;
+    const std::lock_guard lock(mutex);
+    if (reported.insert(file).second) LogWarning("{} is not a regular file, so it is left alone", file.string());
+}
+
+int OpenRegular(const fs::path& file, int flags) {
+    const int number = open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (!IsIrregular(number)) return number;
+    ReportIrregular(file);
+    if (number >= 0) close(number);
+    return -1;
 }
 
 } // namespace
@@ -32,6 +64,12 @@ Descriptor::~Descriptor() {
     if (number >= 0) close(number);
 }
 
+RegularFile::RegularFile(const fs::path& file, int flags) : Descriptor(OpenRegular(file, flags)) {}
+
+bool WriteFile(const fs::path& file, std::string_view bytes, int flags) {
+    return WriteAll(RegularFile(file, O_WRONLY | O_CREAT | flags), bytes);
+}
+
 void SyncFolder(const fs::path& folder) {
     fsync(Descriptor(folder, O_RDONLY).number);
 }
@@ -40,6 +78,7 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes) {
     std::error_code ignored; // A folder that cannot be made shows as a file that cannot be written.
     fs::create_directories(file.parent_path(), ignored);
     const fs::path draft = file.string() + ".new";
+    fs::remove(draft, ignored); // Left by a write that was cut short. A link goes, not what it points to.
     if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) {
         SyncFolder(file.parent_path());
         return true;

@@ -16,6 +16,9 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file
 // Makes a rename inside the folder survive a power cut.
 void SyncFolder(const std::filesystem::path& folder);
 
+// Writes the bytes into the file itself, made if need be; `flags` add O_TRUNC or O_APPEND. Gives false on failure.
+bool WriteFile(const std::filesystem::path& file, std::string_view bytes, int flags);
+
 // An open file or folder of the operating system; negative when it could not be opened.
 class Descriptor {
 public:
@@ -25,6 +28,16 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     const int number;
+
+protected:
+    explicit Descriptor(int number) : number(number) {}
+};
+
+// One of the game's own files, opened so that nothing standing at its name can hold the game up. A pipe, a device,
+// a socket or a folder there is reported once, in one line naming it, and left closed, as a missing file would be.
+class RegularFile : public Descriptor {
+public:
+    RegularFile(const std::filesystem::path& file, int flags);
 };
 
 } // namespace engine

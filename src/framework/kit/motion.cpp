@@ -1,6 +1,7 @@
 #include "framework/kit/motion.h"
 
 #include "engine/render/particles.h"
+#include "engine/render/shapes.h"
 #include "engine/tween/animator.h"
 #include "framework/sound/sound_manager.h"
 
@@ -44,6 +45,22 @@ void PulseOnChange::LateUpdate() {
     shown = text->GetText();
     KillTweens(*this);
     PunchScale(*object, 0.18f, 0.25f, {.vibrato = 1, .elasticity = 0.2f}).Unscaled().OwnedBy(*this);
+}
+
+void Toast(Object& layer, std::string words, std::string_view icon) {
+    constexpr float height = 84, seconds = 3.5f;
+    layer.DestroyChildren();
+    Object& strip = layer.Child("Toast", {.at = {0, height}, .size = {702, height}, .anchor = anchor::top});
+    strip.Add<Fill>(sand, height / 2);
+    strip.Child("Face", {.size = {-8, -8}, .stretch = Stretch::Both}).Add<Fill>(cream, height / 2);
+    Icon(strip, icon, {.at = {46, 0}, .size = {52, 52}, .anchor = anchor::left});
+    Label(strip, std::move(words), {.at = {28, 0}, .size = {580, 68}}, secondaryText.Sized(26));
+    Sequence(strip)
+        .Append(TweenMoveY(strip, -height / 2 - 6, 0.3f).With(Ease::OutBack))
+        .AppendInterval(seconds)
+        .Append(TweenMoveY(strip, height, 0.25f).With(Ease::InQuad))
+        .AppendCallback([&strip] { strip.Destroy(); })
+        .Unscaled();
 }
 
 void Refuse(Object& object) {

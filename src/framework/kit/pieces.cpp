@@ -53,10 +53,10 @@ Object& Card(Object& parent, const Place& place) {
     return *Icon(parent, "ui/card", place).object;
 }
 
-Object& Dimmer(Object& parent) {
+Object& Dimmer(Object& parent, Color color) {
     // Oversized, since inside a popup it is off centre.
     Object& dimmer = parent.Child("Dimmer", {.size = {200, 200}, .stretch = Stretch::Stage});
-    dimmer.Add<Fill>(dim);
+    dimmer.Add<Fill>(color);
     dimmer.Add<Touchable>();
     dimmer.Add<FadeIn>();
     return dimmer;

@@ -24,8 +24,8 @@ Object& Panel(Object& parent, const Place& place);
 // A sunken area of a panel, and a raised white one.
 Object& Well(Object& parent, const Place& place);
 Object& Card(Object& parent, const Place& place);
-// Darkens all behind it and takes every touch.
-Object& Dimmer(Object& parent);
+// Darkens all behind it, or hides it with an opaque colour, and takes every touch.
+Object& Dimmer(Object& parent, Color color = dim);
 
 enum class RibbonHue { Coral, Sky, Teal };
 // A title on a ribbon; `place.size.x` is its width, 470 unless given. The ribbon is the text's parent.

@@ -7,6 +7,8 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 
+// Nothing includes this file: no layout attaches these, and nothing calls them.
+
 // Gives its object a place in the drawing order.
 class OrderSetter : public engine::Component {
 public:

@@ -3,7 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
-// Components for trying things out in a scene. No scene of the game has them.
+// Components for trying things out in a scene. Nothing includes this file: no scene of the game has them.
 
 class Ball : public engine::Component {};
 

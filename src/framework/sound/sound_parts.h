@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "framework/sound/sound_manager.h"
 
+// Two parts beside the sound manager that nothing includes: no screen plays or shows them.
 namespace QF::Util {
 
 // An object that lasts as long as one playing of its clip.

@@ -1,5 +1,6 @@
 #include "framework/time/time_manager.h"
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -79,12 +80,14 @@ void TimeMgr::ResetTimeData() {
 
 bool TimeMgr::CanRewardBeenGiven() {
     const TimeMgr& self = Settled();
-    return self.launchDateTime != never && self.lastRewardedDateTime.Day() != self.launchDateTime.Day();
+    // A date before the last reward's is not a new day: a server that answers yesterday and today by turns pays once.
+    return self.launchDateTime != never && self.launchDateTime.Day() > self.lastRewardedDateTime.Day();
 }
 
 void TimeMgr::SetLastRewardedDateTime() {
     TimeMgr& self = Settled();
-    self.lastRewardedDateTime = self.launchDateTime;
+    // Moved back, it would make a day already rewarded due again.
+    self.lastRewardedDateTime = std::max(self.lastRewardedDateTime, self.launchDateTime);
     Saves().Save(LAST_REWARD_DATE_TIME, self.lastRewardedDateTime.milliseconds);
 }
 

@@ -22,7 +22,7 @@ public:
     explicit TimeMgr(TimeSource source);
     ~TimeMgr() override;
 
-    // Never without network time; otherwise once for each calendar date.
+    // Never without network time; otherwise once for each calendar date later than the last one rewarded.
     static bool CanRewardBeenGiven();
     static void SetLastRewardedDateTime();
     // Makes this launch the first one.

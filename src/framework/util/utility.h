@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/storage/files.h"
 
+// Kept from the ball-shot game's first interface. Nothing includes this file: nothing calls any of it.
 namespace Utility {
 
 namespace Utility {
@@ -12,7 +13,7 @@ inline bool SaveAsFile(const engine::Picture& texture, const std::filesystem::pa
     return engine::ReplaceFile(filePath, engine::EncodePng(texture));
 }
 
-// Hooks of the ball-shot game's first interface. They do nothing.
+// They do nothing.
 inline void resetUiTweens(engine::Object*) {}
 inline void setUiSpriteAlpha(engine::Object*, float) {}
 inline void modifyUiSpriteAlpha(engine::Object*, float, float, float) {}

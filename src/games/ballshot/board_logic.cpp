@@ -30,6 +30,8 @@ void Logic::setupTheme(bool) {
     UseTheme(*_theme);
     if (gSkip) gSkip->SetActive(!GLOBAL::bNewTuto);
     CreateLevel();
+    // Only a visit starts the hints again: a retry leaves a hint that is still waiting as it is.
+    HideHints();
     ShowHint(0, true);
     if (GLOBAL::iSelectLevel >= 0) LoadLevel();
     _theme->setPreGameUI();
@@ -57,7 +59,6 @@ void Logic::CreateLevel() {
     _gameEnabled = _controlEnabled = _playerShooted = _touchStarted = _firstShotTaken = false;
     ResetShotRecords();
     ClearBoard();
-    HideHints();
 
     _gamePresetObject = _theme->inGamePreset;
     _arrow = SpawnHidden(_inGameTheme->arrowPrefab, *object, layer::arrow);

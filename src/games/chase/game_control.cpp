@@ -5,6 +5,7 @@
 #include "games/chase/board_geometry.h"
 #include "games/chase/hud.h"
 #include "games/chase/setup_data.h"
+#include "games/common/level_caption.h"
 #include "games/common/objective_setter.h"
 #include "services/services.h"
 
@@ -70,7 +71,7 @@ void ChaserGameControl::onGameStarts() {
     iMaxMoves = level.movesStar2;
 
     const bool skin = GLOBAL::bCute[DEFINE::GAMETYPE::Pellimor];
-    objectiveSetter->SetLevelText(engine::Localize("LevelFormat", GLOBAL::iSelectLevel + 1));
+    objectiveSetter->SetLevelText(games::LevelCaption());
     objectiveSetter->SetT3StarText(std::to_string(level.movesStar2));
     objectiveSetter->SetCute(skin);
     hud->BeginLevel(skin, level.skips);

@@ -4,7 +4,9 @@
 
 #include "engine/physics/body2d.h"
 #include "engine/scene/time.h"
+#include "engine/text/localization.h"
 #include "engine/tween/animator.h"
+#include "framework/kit/kit.h"
 #include "global/global.h"
 
 namespace pillar {
@@ -52,6 +54,12 @@ std::string ItemIconArt(bool skin) {
 
 Object& AddPicture(Object& parent, std::string_view art, Vec2 at) {
     return *parent.Child("Picture", {.at = at}).Add<Sprite>(art).object;
+}
+
+Object& AddHoldWords(Object& parent, Vec2 at, float width) {
+    Object& card = kit::Card(parent, {.at = at, .size = {width, 92}});
+    kit::Label(card, Localize("Flumpet_Hold"), {.at = {0, 3}, .size = {width - 30, 80}});
+    return card;
 }
 
 Object& AddSmoothed(Object& parent) {

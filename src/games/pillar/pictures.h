@@ -28,6 +28,9 @@ engine::Object& AddPicture(engine::Object& parent, std::string_view art, Vec2 at
 // A child that is drawn between the last two physics steps of the body that carries it, turning included.
 engine::Object& AddSmoothed(engine::Object& parent);
 
+// "Hold to tilt" under a hint hand, on a card of its own so that it reads over the sky and the sea alike.
+engine::Object& AddHoldWords(engine::Object& parent, Vec2 at, float width);
+
 // One turn anticlockwise in that many seconds; clockwise when negative.
 void AddSpin(engine::Object& picture, float seconds);
 void AddBob(engine::Object& picture, float height, float seconds, float phase = 0);

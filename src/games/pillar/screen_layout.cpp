@@ -48,7 +48,7 @@ void AddTouchHint(Object& hud, LevelField& field) {
     Object& hint = hud.HiddenChild("TouchHint", {.at = {0, -90}});
     hint.Add<kit::FadeIn>();
     kit::HintHand(hint, {});
-    kit::Label(hint, Localize("Flumpet_Hold"), {.at = {0, -165}, .size = {190, 84}}, kit::Outlined(32, Rgb(0x2878C0)));
+    AddHoldWords(hint, {0, -175}, 200);
     hud.Add<TouchHint>(field).hint = hint;
 }
 

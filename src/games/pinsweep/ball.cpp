@@ -53,7 +53,7 @@ void scBall::StopAt(const Object& wall) {
 void scBall::ShowHit(Object& pin) {
     std::erase(effects, nullptr);
     effects.push_back(AddClashEffect(*object->Parent(), Vec2(object->position + pin.position) / 2.f));
-    effects.push_back(AddPinHitEffect(*object->Parent(), Vec2(pin.position) - StepOf(iDir) / 2.f));
+    effects.push_back(AddPinHitEffect(*object->Parent(), Vec2(pin.position) + PinHitOffset(iDir)));
 }
 
 void scBall::ClearEff() {

@@ -2,9 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
-#include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "framework/framework.h"
+#include "games/common/level_caption.h"
 #include "games/common/level_end.h"
 #include "games/common/objective_setter.h"
 #include "games/pinsweep/ball.h"
@@ -59,7 +59,7 @@ bool rbMain::BuildBoard() {
     FrameBoard(*gMap, mapcreator->profile);
     ball = mapcreator->gBall->Get<scBall>();
     iClearCnt = mapcreator->profile.pinCount;
-    objectiveSetter->SetLevelText(Localize("Rondabel_Level", mapcreator->profile.level));
+    objectiveSetter->SetLevelText(games::LevelCaption(mapcreator->profile.level, "Rondabel_Level"));
     objectiveSetter->SetObjectiveText(std::to_string(iClearCnt));
     return true;
 }

@@ -23,6 +23,13 @@ inline engine::Vec2 StepOf(DIR direction) {
     }
 }
 
+// Where a knocked pin sparkles, from its centre: across a row on the side that the ball comes from, along a column on
+// the side that it goes on to.
+inline engine::Vec2 PinHitOffset(DIR direction) {
+    const engine::Vec2 step = StepOf(direction);
+    return engine::Vec2(-step.x, step.y) / 2.f;
+}
+
 // Where a cell is under the board builder's object.
 inline engine::Vec2 CellCentre(engine::Vec2 cell) {
     return cell - engine::Vec2(2, 2.5f);

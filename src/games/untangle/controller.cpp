@@ -1,8 +1,8 @@
 #include "games/untangle/controller.h"
 
-#include "engine/text/localization.h"
 #include "framework/framework.h"
 #include "framework/popup/input_gate.h"
+#include "games/common/level_caption.h"
 #include "games/common/level_end.h"
 #include "games/untangle/board_layout.h"
 #include "games/untangle/game_manager.h"
@@ -67,7 +67,7 @@ Routine KnotwhirlGameMain::RunLevel() {
 
 void KnotwhirlGameMain::UpdateUI() {
     _leftCrossedLineText->SetText(std::to_string(GetClearConditionCount()));
-    _levelText->SetText(Localize("LevelFormat", _gameManager->MapData().Level));
+    _levelText->SetText(games::LevelCaption(_gameManager->MapData().Level));
 }
 
 void KnotwhirlGameMain::OnPointSelected(Game::IPoint& point, bool selected) {

@@ -19,6 +19,8 @@ constexpr std::size_t keptFigureBytes = 12 << 20;
 // In the figure's units: what it may cover, with a tail, a tall hat and a jump, and the height of the middle of that.
 constexpr Vec2 figureReach{3.9f, 5.7f};
 constexpr float figureMiddle = 2.25f;
+constexpr float highestJump = 1.05f;
+constexpr float previewRoam = .7f;
 
 auto& figures = engine::Static(engine::Commissions<engine::FigureMesh, engine::Figure>(keptFigureBytes));
 
@@ -138,11 +140,12 @@ AnimalFigure::Stage RoomAnimal::CurrentStage() const {
 }
 
 AnimalFigure::Stage PreviewAnimal::CurrentStage() const {
-    constexpr float roam = .7f;
-    const Vec2 extent = figureReach + Vec2(2 * roam, .3f), fit = object->Size() / extent;
-    return {.camera = {.yaw = -8, .pitch = 16, .centre = {0, figureMiddle - .15f}},
+    const Vec2 extent = figureReach + (moves ? Vec2(2 * previewRoam, .3f) : Vec2(0, .3f - highestJump));
+    const Vec2 fit = object->Size() / extent;
+    const float middle = figureMiddle - .15f - (moves ? 0 : highestJump / 2);
+    return {.camera = {.yaw = -8, .pitch = 16, .centre = {0, middle}},
             .extent = extent,
-            .roam = roam,
+            .roam = moves ? previewRoam : 0,
             .scale = glm::min(fit.x, fit.y)};
 }
 

@@ -75,10 +75,13 @@ private:
     engine::Ref<RoomPicture> room;
 };
 
-// The animal alone by daylight, as large as lets its motions fit in its object's rectangle.
+// The animal alone by daylight, as large as lets it fit in its object's rectangle with any accessory, and with room
+// to walk and jump while it `moves`.
 class PreviewAnimal : public AnimalFigure {
 public:
     explicit PreviewAnimal(int theme) : AnimalFigure(theme) {}
+
+    bool moves = true;
 
     // The floor below it, in the object's units.
     engine::Vec2 SeatPoint() const { return CurrentStage().Project({}); }

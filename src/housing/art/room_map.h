@@ -11,9 +11,12 @@ inline constexpr int pickedAnimal = furnitureSlotCount;
 
 // How far apart the buy buttons' anchors are kept.
 inline constexpr float anchorSpacing = 1.3f;
+// What a buy button's pin covers, centred above its anchor, as the zoomed room shows it.
+inline constexpr engine::Vec2 pinSize{1, 1.2f};
 
-// A point on each slot's first piece for its buy button, nudged until no two buttons cover each other.
-std::array<engine::Vec2, furnitureSlotCount> PlaceAnchors(const RoomDesign& room);
+// A point for each slot's buy button: the foot of its first piece, or for a slot still to buy (one that shows its
+// base) the nearest point from which its pin stands clear of the other pieces shown and of the other such buttons.
+std::array<engine::Vec2, furnitureSlotCount> PlaceAnchors(const RoomDesign& room, const Furnishing& shown);
 
 // What a finger finds at each point of one furnished room.
 class TapMap {

@@ -40,7 +40,8 @@ RoomAnimal& RoomPicture::Animal() {
 }
 
 Vec2 RoomPicture::SlotAnchor(int slot) const {
-    if (!anchors) anchors = PlaceAnchors(DesignOf(theme));
+    if (!anchors || anchorsMadeFor != furnishing) anchors = PlaceAnchors(DesignOf(theme), furnishing);
+    anchorsMadeFor = furnishing;
     return anchors->at(slot) * houseScale;
 }
 

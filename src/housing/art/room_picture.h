@@ -22,7 +22,8 @@ public:
     // The room's animal, on a child object that starts hidden.
     RoomAnimal& Animal();
 
-    // Where the tip of a slot's buy button belongs, in the object's units. Any two are at least 15 apart.
+    // Where the tip of a slot's buy button belongs among the pieces shown, in the object's units. Any two buttons of
+    // slots still to buy are at least 15 apart.
     engine::Vec2 SlotAnchor(int slot) const;
 
     // What is at a point of the object: a slot's number, `pickedAnimal` or `pickedNothing`.
@@ -41,6 +42,7 @@ private:
 
     // Worked out when first wanted.
     mutable std::optional<std::array<engine::Vec2, furnitureSlotCount>> anchors;
+    mutable Furnishing anchorsMadeFor{};
     mutable std::optional<TapMap> taps;
     mutable std::pair<Furnishing, bool> tapsMadeFor;
 

@@ -218,7 +218,7 @@ void scLobby::ChangeBigPage(int bigPage) {
     scHousingMgr::Inst->ChangePage();
     loading.Stop();
     loading = Schedule(FillLoadingBar());
-    DataMgr::Inst->RoomPageSave();
+    scHousingMgr::Inst->RememberOpenPage();
 }
 
 engine::Routine scLobby::FillLoadingBar() {

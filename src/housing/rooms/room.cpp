@@ -1,6 +1,7 @@
 #include "housing/rooms/room.h"
 
 #include "engine/render/view.h"
+#include "engine/tween/tween.h"
 #include "framework/framework.h"
 #include "housing/art/animal_figure.h"
 #include "housing/art/room_picture.h"
@@ -31,9 +32,23 @@ bool scRoom::HasAnimal() const {
 
 void scRoom::SetEditMode(bool bTrue) {
     const std::vector<int> offered = PiecesOnOffer(iTheme);
-    for (int piece = 0; gBtns.Has(piece); ++piece) Show(*gBtns[piece], std::ranges::count(offered, piece) > 0);
+    for (int piece = 0; gBtns.Has(piece); ++piece) {
+        const bool onOffer = std::ranges::count(offered, piece) > 0;
+        if (onOffer) PlacePurchaseButton(piece);
+        Show(*gBtns[piece], onOffer);
+    }
     gPetNormal->speech->button->SetEnabled(true);
     if (bTrue && HasAnimal()) SoundMgr::SFX(VoiceOf(iTheme));
+}
+
+// Among the pieces now shown, so that no button covers a piece just bought. One already in sight glides there.
+void scRoom::PlacePurchaseButton(int piece) {
+    engine::Object& button = *gBtns[piece];
+    const engine::Vec3 anchor = picture->object->ToWorld({picture->SlotAnchor(piece), 0});
+    const engine::Vec3 at(engine::Vec2(button.Parent()->ToLocal(anchor)), button.position.z);
+    engine::KillTweens(button);
+    if (IsShown(button)) return void(engine::TweenMove(button, at, 0.2f));
+    button.position = at;
 }
 
 void scRoom::BackToEditMode() {

@@ -52,6 +52,7 @@ public:
 private:
     bool HasAnimal() const;
     void Complete();
+    void PlacePurchaseButton(int piece);
 
     int iTheme = 0;
 };

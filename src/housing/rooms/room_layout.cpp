@@ -29,11 +29,11 @@ Object& Overlay(Object& parent, float parentScale) {
     return overlay;
 }
 
+// Each stands where the room puts it as it is shown.
 void AddPurchaseButtons(scRoom& room) {
     Object& overlay = Overlay(*room.object, zoomedScale);
     for (int piece = 0; room.gBtns.Has(piece); ++piece) {
-        const Vec2 tip = room.picture->SlotAnchor(piece) * zoomedScale;
-        room.gBtns[piece] = HiddenGroup(overlay, "Purchase", {.at = tip}, Reveal::pop);
+        room.gBtns[piece] = HiddenGroup(overlay, "Purchase", {}, Reveal::pop);
         Object& pin = room.gBtns[piece]->Child("Pin", {.at = {0, 48}});
         kit::MakeButton(pin).Bind("TouchBuyBtn", room, &scRoom::TouchBuyBtn, piece);
         kit::Bob(*pin.Child("Picture").Add<Sprite>("house/pin").object, 3, 1.7f + 0.07f * piece);

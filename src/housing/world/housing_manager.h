@@ -75,6 +75,8 @@ public:
 
     // Pages and the exchange of rooms: housing_pages.cpp.
     void ChangePage();
+    // Stores the page shown as the one to open on, if it is open: a start never lands on a padlock.
+    void RememberOpenPage();
     void NaviControl(bool back, bool onward);
     void TouchThemeLock();
     void TouchSwitchMode();

@@ -76,7 +76,10 @@ void scHousingMgr::Gopage() {
 void scHousingMgr::Gopageend() {
     bPageMove = false;
     SetNevi();
-    // A closed page is never the one that the app opens on.
+    RememberOpenPage();
+}
+
+void scHousingMgr::RememberOpenPage() {
     if (GLOBAL::bRoomPageOpened[CurrentPage()]) DataMgr::Inst->RoomPageSave();
 }
 

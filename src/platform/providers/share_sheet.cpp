@@ -30,7 +30,7 @@ void DesktopShareSheet::Share(const ShareRequest& request) {
         engine::LogInfo("Shared \"{}\" as {}", request.subject, file.string());
         OpenFile(file);
     }
-    if (request.callback) request.callback(written ? ShareResult::Shared : ShareResult::NotShared, "desktop");
+    if (request.callback) request.callback(written ? ShareResult::Shared : ShareResult::NotShared, file.string());
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 namespace platform {
 
 enum class ShareResult { Shared, NotShared };
+// The target is where the file went: on a desktop, the file that was written.
 using ShareCallback = std::function<void(ShareResult result, const std::string& targetName)>;
 
 struct ShareRequest {

@@ -1,9 +1,11 @@
 #include "platform/providers/telemetry_journal.h"
 
-#include <fstream>
+#include <fcntl.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/date_time.h"
+#include "engine/storage/files.h"
 #include "platform/host.h"
 
 namespace platform {
@@ -23,7 +25,7 @@ void Append(std::string_view service, std::string_view event, const Json& parame
     std::error_code error;
     const std::uintmax_t size = fs::file_size(file, error);
     if (!error && size + line.size() > telemetryFileLimit) fs::rename(file, folder / "telemetry.old.jsonl", error);
-    std::ofstream(file, std::ios::app) << line;
+    engine::WriteFile(file, line, O_APPEND);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr Vec2 cellPitch{204, 262};
 
 void AddOffers(Object& card, PopupFurniture& popup, int index) {
     PopupFurniture::Cell& cell = popup.cells[index];
-    const Place foot{.at = {0, -30}}, button{.size = {150, 56}};
+    const Place foot{.at = {0, -26}}, button{.size = {150, 56}};
     cell.btnCash = HiddenGroup(card, "ForCash", foot);
     const PriceButton cash = AddPriceButton(*cell.btnCash, "icons/cash", button, kit::Hue::Lilac);
     cash.button.Bind("TouchBuyCash", popup, &PopupFurniture::TouchBuyCash, index);
@@ -37,7 +37,7 @@ void AddCell(Object& content, PopupFurniture& popup, int index) {
     PopupFurniture::Cell& cell = popup.cells[index];
     cell.img = AddThumbnail(well, {.size = {154, 154}});
     cell.gUnknown = kit::Icon(well, "house/unknown_room", {.size = {84, 84}}).object;
-    cell.tName = kit::Label(card, "", {.at = {0, -86}, .size = {178, 56}}, kit::bodyText.Sized(22));
+    cell.tName = kit::Label(card, "", {.at = {0, -92}, .size = {178, 56}}, kit::bodyText.Sized(22));
     if (column == 2) AddOffers(card, popup, index);
 }
 

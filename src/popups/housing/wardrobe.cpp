@@ -18,9 +18,6 @@ using NewLobby::scHousingMgr;
 
 namespace {
 
-// The side of the figure's rectangle; on the motion tab it needs room to jump and run.
-constexpr PopupAnimal::ByTab<float> modelSize{470, 560};
-
 // The entry of gMotionType that an animal has beside it.
 constexpr std::pair<int, int> stageExtras[] = {{1, 0}, {22, 0}, {4, 1},  {25, 1}, {5, 2},  {26, 2},
                                                {7, 3}, {13, 4}, {15, 5}, {16, 6}, {20, 7}, {19, 8}};
@@ -88,8 +85,10 @@ void PopupAnimal::SetMotion() {
 void PopupAnimal::BuildModel() {
     if (gPet) gPet->object->Destroy();
     engine::Object& model = *Utils::LoadPrefab(*gPetParent, DEFINE::ANIMAL_PATH[iIdx]);
-    model.size = engine::Vec2(modelSize[tapIdx]);
-    model.MoveTo(-model.Get<PreviewAnimal>()->SeatPoint());
+    model.size = gPetParent->Size();
+    PreviewAnimal& figure = *model.Get<PreviewAnimal>();
+    figure.moves = tapIdx == motions; // Standing still for its outfits, it is shown larger.
+    gMotionBase->MoveTo(figure.SeatPoint());
     gPet = model.Get<NewLobby::scPet>();
     gPet->SetPet();
 }
@@ -148,7 +147,7 @@ void PopupAnimal::TouchBuyBtn() {
     if (tapIdx == motions) PlayInRoom(iSelectIdx);
     RefreshScreensBehind();
     SoundMgr::SFX(SOUND::Popup_GetAnimal);
-    kit::SparkleBurst(*gPetParent, {0, 190, 0});
+    kit::SparkleBurst(*gPetParent, {gMotionBase->position.x, gMotionBase->position.y + 190, 0});
 }
 
 void PopupAnimal::RecordPurchase(int item) {

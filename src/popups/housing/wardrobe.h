@@ -28,8 +28,8 @@ public:
     using ByTab = QF::Global::Table<T, 2>;
 
     engine::Ref<engine::Text> tName, tCash, tBtnPrice;
-    engine::Ref<engine::Object> gPetParent;                        // Where the figure's feet go.
-    engine::Ref<engine::Object> gMotionBase;                       // The rug of the motion tab,
+    engine::Ref<engine::Object> gPetParent;                        // The figure's frame, inside the showcase.
+    engine::Ref<engine::Object> gMotionBase;                       // The rug of the motion tab, at its feet,
     QF::Global::Table<engine::Ref<engine::Object>, 9> gMotionType; // and the things from home that some animals bring.
     ByTab<engine::Ref<engine::Object>> gTapBtns, gTap;
     ByTab<std::vector<Cell>> cells;

@@ -30,11 +30,11 @@ void AddStage(Object& panel, PopupAnimal& popup) {
     Object& well = Showcase(panel, {.at = {0, 282}, .size = {590, 370}});
     popup.tCash = kit::Pill(well, "icons/cash", {.at = {106, -44}, .size = {168, 52}, .anchor = anchor::topLeft});
     popup.tCash->object->Parent()->SetScale(0.85f);
-    const Vec2 feet{0, -122};
-    popup.gMotionBase = HiddenGroup(well, "Stage", {.at = feet});
+    popup.gMotionBase = HiddenGroup(well, "Stage");
     popup.gMotionBase->Child("Rug").Add<Sprite>("house/stage");
     AddStageExtras(popup);
-    popup.gPetParent = well.Child("Figure", {.at = feet});
+    // The figure fits itself into this, with room for the tallest hat and, on the motion tab, the highest jump.
+    popup.gPetParent = well.Child("Figure", {.size = well.Size() - 20.f});
 }
 
 void AddTabs(Object& panel, PopupAnimal& popup) {

@@ -1,8 +1,8 @@
 #include "popups/level/start_slide.h"
 
 #include "engine/input/input.h"
-#include "engine/text/localization.h"
 #include "framework/framework.h"
+#include "games/common/level_caption.h"
 #include "popups/games/game_table.h"
 #include "services/analytics/analytics_front.h"
 
@@ -24,7 +24,7 @@ void PopupLevelStart::OnShowPopup(const std::any& data) {
     BasePopup::OnShowPopup(data);
     if (_levelObjective) {
         _levelObjective->Initialize();
-        _levelText->SetText(engine::Localize("LevelFormat", _levelObjective->GetLevelForUIText()));
+        _levelText->SetText(games::LevelCaption(_levelObjective->GetLevelForUIText()));
     }
     closing.Stop();
     closing = PopupMgr::Inst->StartRoutine(Close(this));

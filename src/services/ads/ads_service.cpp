@@ -8,6 +8,16 @@
 #include "services/ads/full_screen_ads.h"
 
 namespace Orvane::Ads {
+namespace {
+
+// A kind outside the enumeration goes by its number.
+std::string NameOf(AdType type) {
+    constexpr std::string_view names[] = {"None", "Interstitial", "Reward", "Banner"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(names) ? std::string(names[index]) : std::to_string(index);
+}
+
+} // namespace
 
 AdType IAdvertisementsService::GetAdType(int eventId) const {
     const IAdvertisement* ad = Find(eventId);
@@ -19,8 +29,8 @@ engine::DateTime IAdvertisementsService::GetWatchedTime(int eventId) const {
     return ad ? ad->GetWatchedTime() : engine::Now();
 }
 
-void IAdvertisementsService::ReportUnknownType(const std::string& unitId) {
-    Util::Log::Error("There is no type for {0}!\nadUnit : {1}", "None", unitId);
+void IAdvertisementsService::ReportUnknownType(AdType type, const std::string& unitId) {
+    Util::Log::Error("There is no type for {0}!\nadUnit : {1}", NameOf(type), unitId);
 }
 
 void AppLovinMaxAdsService::Initialize() {
@@ -34,7 +44,7 @@ void AppLovinMaxAdsService::Register(int eventId, AdType type, const std::string
     _adsUnitIdByEvent.emplace(eventId, unitId);
     if (_adsTable.contains(unitId)) return;
     auto ad = Create(type);
-    if (!ad) return ReportUnknownType(unitId);
+    if (!ad) return ReportUnknownType(type, unitId);
     (_adsTable[unitId] = std::move(ad))->Initialize(eventId, type, unitId);
 }
 

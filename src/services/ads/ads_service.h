@@ -35,7 +35,7 @@ public:
 
 protected:
     virtual IAdvertisement* Find(int eventId) const = 0;
-    static void ReportUnknownType(const std::string& unitId);
+    static void ReportUnknownType(AdType type, const std::string& unitId);
 };
 
 // The service in use: one ad object for each unit of the ad network.

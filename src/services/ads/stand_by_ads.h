@@ -28,7 +28,7 @@ public:
 
     void Register(int eventId, AdType type, const std::string& unitId) override {
         if (_adsTable.contains(eventId)) return;
-        if (type == AdType::None) return ReportUnknownType(unitId);
+        if (type == AdType::None || type > AdType::Banner) return ReportUnknownType(type, unitId);
         (_adsTable[eventId] = std::make_unique<MockUpAdvertisement>())->Initialize(eventId, type, unitId);
     }
 

@@ -53,10 +53,11 @@ void AppEventMgr::initialize(std::string userId, std::unique_ptr<OrvaneSDK::Core
 
 void AppEventMgr::Restore() {
     const std::filesystem::path file = _config->GetRestoreFilePath();
-    if (std::error_code ignored; !std::filesystem::exists(file, ignored)) return;
+    const auto text = engine::ReadFile(file); // Nothing also where something other than a file stands in its place.
+    if (!text) return;
     Log("Load Restore FilePath : " + file.string());
 
-    auto restored = ParseRestoreText(engine::ReadFile(file).value_or(""));
+    auto restored = ParseRestoreText(*text);
     if (!restored) {
         if (const auto aside = engine::MoveAside(file)) {
             engine::LogWarning("The unsent events could not be read and were moved to {}", aside->string());

@@ -20,7 +20,8 @@ struct GDPRStatus {
 // For the service that the setting geo.url names.
 platform::HttpRequest LocationRequest();
 
-// When in doubt they do: a failed request, or an answer that is not JSON, counts as Europe.
+// When in doubt they do: a failed request, an answer that is not JSON, or a country code that is not two letters,
+// counts as Europe.
 bool IsInEurope(const platform::HttpResponse& response);
 
 } // namespace Cobbleroot::GDPR

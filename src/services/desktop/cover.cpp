@@ -33,7 +33,8 @@ void Cover::Open(std::string name, const Layout& layout, Closed closed) {
     LastingObject(std::move(name), [&](Object& root) {
         root.Add<Canvas>(coverDepth);
         root.Add<Cover>(std::move(closed));
-        kit::Dimmer(root);
+        // Opaque, as another app's screen is: nothing of the game may show through.
+        kit::Dimmer(root, engine::WithAlpha(kit::dim, 1));
         layout(root);
     });
 }

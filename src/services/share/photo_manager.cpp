@@ -1,7 +1,9 @@
 #include "services/share/photo_manager.h"
 
+#include "engine/text/localization.h"
 #include "framework/achievements/achievement_manager.h"
 #include "global/global.h"
+#include "platform/folders.h"
 #include "services/share/screen_capture.h"
 #include "services/share/share_utils.h"
 
@@ -74,12 +76,14 @@ void SocialMgr::Post(int target, const std::string& words) const {
     if (!textureForPost || textureForPost->Empty()) return;
     using namespace ::Common::Share::ShareUtils;
     const auto share = target == facebook ? ShareFacebook : target == twitter ? ShareTwitter : ShareNormal;
-    share(words, words, *textureForPost, [](auto&&...) { FinishedSharing(); });
+    share(words, words, *textureForPost, FinishedSharing);
 }
 
-// Even a cancelled share counts.
-void SocialMgr::FinishedSharing() {
+// Only a share that happened counts. Either way the player is told, without being stopped.
+void SocialMgr::FinishedSharing(platform::ShareResult result, const std::string& targetName) {
+    if (result == platform::ShareResult::NotShared) return ShowShareNotice(engine::Localize("ShareFailed"), false);
     Manager::AchievementMgr::Inst->ReportAchievement(DEFINE::ACHIEVEMENT_TYPE::SHARE, 0, 1);
+    ShowShareNotice(engine::Localize("ShareDone", platform::ShownPath(targetName)), true);
 }
 
 } // namespace QF::Platform

@@ -7,6 +7,7 @@
 #include "engine/core/statics.h"
 #include "engine/render/picture.h"
 #include "engine/scene/object.h"
+#include "platform/providers/share_sheet.h"
 
 namespace QF::Global::GLOBAL {
 // The latest photo; null before the first.
@@ -45,7 +46,7 @@ private:
     void makePostImage();
     void HideTitle();
     void Post(int target, const std::string& words) const;
-    static void FinishedSharing();
+    static void FinishedSharing(platform::ShareResult result, const std::string& targetName);
 
     bool bStart = false; // A capture is running.
     std::shared_ptr<const engine::Picture> textureForPost;
@@ -53,5 +54,8 @@ private:
 
 // Makes all that is below `scenery` the subject of photos, and adds the hidden titles in front of it.
 SocialMgr& AddSocialMgr(engine::Object& scenery);
+
+// Says in passing, over every screen and never in a photo, how a share went.
+void ShowShareNotice(std::string words, bool shared);
 
 } // namespace QF::Platform

@@ -1,5 +1,7 @@
 #include "engine/render/view.h"
+#include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "framework/kit/kit.h"
 #include "services/share/photo_manager.h"
 #include "services/share/screen_capture.h"
 
@@ -30,6 +32,13 @@ SocialMgr& AddSocialMgr(Object& scenery) {
         manager.gTitle[language] = title;
     }
     return manager;
+}
+
+// Apart from the scenery, so that no later photo shows it.
+void ShowShareNotice(std::string words, bool shared) {
+    Object* layer = FindObject("ShareNotices");
+    if (!layer) layer = &kit::Layer(CreateObject("Notices"), "ShareNotices", kit::depth::overlay);
+    kit::Toast(*layer, std::move(words), shared ? "icons/photo" : "ui/badge_alert");
 }
 
 } // namespace QF::Platform

@@ -61,7 +61,7 @@ TEST_F(GlimmeraxEditor, ALevelIsChangedTestedSavedAndThenPlayedByTheGame) {
 }
 
 TEST_F(GlimmeraxEditor, EveryShippedLevelSavesAsItWasLoaded) {
-    for (int number = 2; number <= 80; ++number) {
+    for (int number = 2; number <= DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Glimmerax]; ++number) {
         const std::string shipped = engine::ReadAsset(LevelPath(number));
         const auto copy = file.Path().parent_path() / std::filesystem::path(LevelPath(number)).filename();
         engine::ReplaceFile(copy, shipped);

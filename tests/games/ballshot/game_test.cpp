@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "drive/outside_services.h"
 #include "playing.h"
+#include "support/level_events.h"
 
 namespace ballshot {
 namespace {
@@ -87,6 +90,30 @@ TEST_F(Glimmerax, HintsFollowTheFirstDragAndAShortOneSpendsNoMove) {
     EXPECT_EQ(SaveData::shotsTaken, 0);
 }
 
+TEST_F(Glimmerax, ARetryKeepsTheFirstHintUntilItIsAnsweredAndASkipTakesItAway) {
+    const auto retry = [this] {
+        Confirm("TouchRetry", POPUP::SLIDE_RETRY, "TouchRetry");
+        AwaitTurn(driver);
+    };
+    Enter();
+    retry();
+    EXPECT_TRUE(driver.Shows("Drag back to aim!"));
+    driver.Drag({0, 0}, {0, -pixelsPerUnit}); // Too short to shoot.
+    retry();
+    EXPECT_FALSE(driver.Shows("Drag back to aim!") || driver.Shows("Let go to shoot!"));
+
+    driver.Restart();
+    Enter();
+    driver.PressWhenReady("TouchLevelSkip");
+    drive::WatchAd(driver);
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
+    EXPECT_FALSE(driver.Shows("Drag back to aim!"));
+    driver.PressWhenReady("TouchNext");
+    AwaitTurn(driver);
+    EXPECT_EQ(GLOBAL::iSelectLevel, 1);
+    EXPECT_FALSE(driver.Shows("Drag back to aim!"));
+}
+
 TEST_F(Glimmerax, SwappingOpensAfterTheFirstShotAndCountsInEveryLaterOne) {
     Enter(Lane(1, 9));
     const Vec2 other{-9, 12};
@@ -123,7 +150,8 @@ TEST_F(Glimmerax, AShotReplaysBitForBitAfterARetryInMidFlightAtAnyPhase) {
     }
 }
 
-TEST_F(Glimmerax, ASkipInMidFlightEndsTheLevelOnce) {
+TEST_F(Glimmerax, ASkipInMidFlightEndsTheLevelOnceAndIsReportedAsASkip) {
+    const auto events = LevelEvents::Install();
     Enter(Lane(2, 1));
     driver.Drag({0, 0}, miss.drag);
     driver.Press("TouchLevelSkip");
@@ -133,6 +161,7 @@ TEST_F(Glimmerax, ASkipInMidFlightEndsTheLevelOnce) {
     EXPECT_EQ(driver.Popup(), POPUP::SLIDE_LEVEL_CLEAR);
     EXPECT_EQ(PopupMgr::Inst->OpenCount(), 1);
     EXPECT_EQ(GLOBAL::iPlayCnt, 1);
+    EXPECT_THAT(events->seen, testing::ElementsAre("skip 1"));
 }
 
 TEST_F(Glimmerax, ARestartStopsTheOldClearSequence) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int levelCount = 80;
+constexpr int levelCount = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Glimmerax];
 #ifdef __SANITIZE_ADDRESS__
 constexpr int shotsPerLevel = 6, everyNthLevel = 40, everyNthRetried = 9;
 #else

@@ -53,7 +53,7 @@ private:
         if (slot.Has(ObstacleKind::Block)) return '0' + slot.block->level;
         if (slot.block) return "?f#A"[static_cast<int>(slot.block->kind)];
         if (!slot.GetChip()) return '_';
-        return slot.Colour() != Chip::noColour ? "rgbyv"[slot.Colour()]
+        return slot.Colour() != Chip::noColour ? "rgbyvn"[slot.Colour()]
                                                : "???oc*"[static_cast<int>(slot.GetChip()->chipType)];
     }
 };

@@ -71,7 +71,6 @@ TEST(Match3Levels, AllAreDifferentAndKeepIntroducingThings) {
         const LevelProfile level = LoadLevelProfile(number);
         EXPECT_EQ(FormatLevelProfile(level), engine::ReadAsset(LevelPath(number)));
         EXPECT_EQ(level.level, number);
-        EXPECT_LE(level.chipCount, 5);
         EXPECT_FALSE(level.target == FieldTarget::SugarDrop && std::ranges::count(level.block, blockCode::fire) > 0);
         const LevelProfile board{
             .slot = level.slot, .chip = level.chip, .jelly = level.jelly, .light = level.light, .block = level.block};

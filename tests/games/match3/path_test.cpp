@@ -77,5 +77,24 @@ TEST(Match3Triangle, TheTurnWaitsForTheCrushInside) {
     EXPECT_EQ(board.outcome, Outcome::Cleared);
 }
 
+// The crush inside comes a second after the move, and an obstacle that it hits takes a hit of its own.
+TEST(Match3Triangle, TheCrushInsideIsAnEventOfItsOwn) {
+    LevelProfile level =
+        Board::Level({.pieces = {"r----", "rrr--", "r3grr", "rgrr-", "rr---"}, .colourGoals = {20, 1}}, true);
+    level.moveCount = 3;
+    level.countOfEachChipCount = {0, 1}; // Whatever falls in is green.
+    Board board(level);
+    const Move loop = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {1, 3}, {2, 3},
+                       {3, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}};
+    board.Draw(loop);
+    ASSERT_TRUE(board.path.triangle);
+    ASSERT_TRUE(board.Release());
+    EXPECT_EQ(board.At(1, 2).block->level, 2) << "the move's own crush beside it";
+    ASSERT_TRUE(Settle(board));
+    EXPECT_EQ(board.At(1, 2).block->level, 1) << "the crush inside";
+    board.Smash(1, 2);
+    EXPECT_FALSE(board.At(1, 2).block) << "the hammer, in the event after";
+}
+
 } // namespace
 } // namespace match3

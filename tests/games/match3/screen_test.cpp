@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board.h"
 #include "drive/outside_services.h"
 #include "drive/players/quorzel.h"
@@ -17,6 +19,7 @@
 #include "games/match3/rules/tutorial_steps.h"
 #include "games/match3/session_assistant.h"
 #include "games/match3/stage_save.h"
+#include "games/match3/view/looks.h"
 #include "global/match3_state.h"
 #include "support/temp_folder.h"
 
@@ -26,6 +29,29 @@ namespace {
 using DEFINE::POPUP;
 
 const Move leftPair = {{0, 0}, {0, 1}};
+
+// A colour that looked like another would show two kinds that never join.
+TEST(QuorzelLooks, EachOfTheSixColoursHasADrawingAndATintOfItsOwn) {
+    const Board board({"rgbyvn", "rgbyvn"});
+    for (const bool cute : {false, true}) {
+        GLOBAL::bCute[DEFINE::GAMETYPE::Quorzel] = cute;
+        std::set<std::string> drawings;
+        std::vector<engine::Color> tints;
+        for (int x = 0; x < colourCount; ++x) {
+            const int colour = board.At(x, 0).Colour();
+            EXPECT_EQ(colour, x);
+            for (const bool joined : {false, true}) {
+                const std::string art = ChipArt(colour, joined);
+                EXPECT_TRUE(std::filesystem::exists(engine::AssetPath("sprites/" + art + ".svg"))) << art;
+                drawings.insert(art);
+            }
+            tints.push_back(ChipTint(colour));
+        }
+        EXPECT_EQ(drawings.size(), 2u * colourCount);
+        for (const engine::Color tint : tints) EXPECT_EQ(std::ranges::count(tints, tint), 1);
+    }
+    GLOBAL::bCute[DEFINE::GAMETYPE::Quorzel] = false;
+}
 
 class QuorzelScreen : public testing::Test {
 protected:

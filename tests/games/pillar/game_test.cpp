@@ -40,7 +40,7 @@ TEST_F(Flumpet, EverySolutionWinsAfterTheLevelBeforeAndAfterARetry) {
 #ifdef __SANITIZE_ADDRESS__
     constexpr int first = 84, last = 89;
 #else
-    constexpr int first = 1, last = 160;
+    constexpr int first = 1, last = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Flumpet];
 #endif
     drive::StartLevel(driver, "fmp", first);
     for (int level = first; level <= last; ++level) {

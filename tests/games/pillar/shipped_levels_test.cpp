@@ -6,12 +6,13 @@
 #include "drive/replay.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
+#include "global/global.h"
 #include "levels/pillar/composer.h"
 
 namespace pillar {
 namespace {
 
-constexpr int levelCount = 160;
+constexpr int levelCount = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Flumpet];
 #ifdef __SANITIZE_ADDRESS__
 constexpr int stride = 13;
 #else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -25,7 +26,7 @@ using RB::Main::rbMain;
 
 namespace {
 
-constexpr int levelCount = 110;
+constexpr int levelCount = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Rondabel];
 
 struct Rondabel : testing::Test {
     Driver driver{{.debug = true, .pastTutorial = true}};
@@ -82,7 +83,7 @@ TEST(RondabelLevels, HaveNoDeadEndsNoTwinsAndGrowHarderByTheQuarter) {
 
 TEST_F(Rondabel, TheBallAgreesWithTheGridUnderRandomSwipes) {
     engine::Rng rng(5);
-    for (const int level : {12, 44, 110}) {
+    for (const int level : {12, 44, levelCount}) {
         StartLevel(driver, "rb", level);
         Lawn lawn = Lawn::From(RB::LoadLevel(level));
         for (int swipe = 0; swipe < 60 && lawn.pins.any(); ++swipe) {
@@ -97,6 +98,40 @@ TEST_F(Rondabel, TheBallAgreesWithTheGridUnderRandomSwipes) {
             ASSERT_EQ(rbMain::Inst->iClearCnt, lawn.pins.count());
         }
     }
+}
+
+TEST_F(Rondabel, AKnockedPinSparklesBehindASidewaysBallAndAheadOfAnUprightOne) {
+    const std::map<DIR, Vec2> offsets = {
+        {DIR::LEFT, {0.5f, 0}}, {DIR::RIGHT, {-0.5f, 0}}, {DIR::UP, {0, 0.5f}}, {DIR::DOWN, {0, -0.5f}}};
+    StartLevel(driver, "rb", 44);
+    Lawn lawn = Lawn::From(RB::LoadLevel(44));
+    const engine::Object& board = *rbMain::Inst->ball->object->Parent();
+    std::vector<Vec2> sparks;
+    driver.afterFrame = [&] {
+        for (const engine::Object* child : board.Children())
+            if (child->name == "Burst" && std::ranges::count(sparks, Vec2(child->position)) == 0)
+                sparks.push_back(child->position);
+    };
+    engine::Rng rng(3);
+    std::set<DIR> hitGoing;
+    for (int swipe = 0; swipe < 80 && hitGoing.size() < offsets.size() && lawn.pins.count() > 1; ++swipe) {
+        const int way = rng.Below(4);
+        Cells passed;
+        lawn.ball = lawn.Slide(lawn.ball, steps[way], passed);
+        std::vector<Vec2> expected;
+        for (int cell = 0; cell < stride * stride; ++cell)
+            if ((passed & lawn.pins)[cell])
+                expected.push_back(RB::CellCentre({cell % stride, cell / stride}) + offsets.at(DIR(way)));
+        lawn.pins &= ~passed;
+        sparks.clear();
+        PlayRondabel(driver, {swipeLetters[way]});
+        driver.Wait(1); // Until this swipe's sparks are over.
+        std::ranges::sort(sparks, {}, [](Vec2 at) { return std::pair(at.x, at.y); });
+        std::ranges::sort(expected, {}, [](Vec2 at) { return std::pair(at.x, at.y); });
+        ASSERT_EQ(sparks, expected) << "swiping " << swipeLetters[way];
+        if (!expected.empty()) hitGoing.insert(DIR(way));
+    }
+    EXPECT_EQ(hitGoing.size(), offsets.size());
 }
 
 TEST_F(Rondabel, LevelOneLeadsFromHintToHintAndCannotBeSkipped) {

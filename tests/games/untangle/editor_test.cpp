@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "games/untangle/board_measures.h"
 #include "games/untangle/editor/map_editor.h"
+#include "global/global.h"
 #include "level_folder.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST_F(KnotwhirlEditor, AChangedLevelIsTestedSavedAndPlayedByTheGame) {
 }
 
 TEST_F(KnotwhirlEditor, EveryShippedLevelIsSavedAsItWasLoaded) {
-    for (int level = 1; level <= 50; ++level) {
+    for (int level = 1; level <= DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Knotwhirl]; ++level) {
         const std::string shipped = engine::ReadAsset(DataUtil::LevelPath(level));
         folder.Write(level, shipped + "\n");
         TypeLevel(std::to_string(level));

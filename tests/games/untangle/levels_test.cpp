@@ -6,6 +6,7 @@
 
 #include "drive/replay.h"
 #include "games/untangle/crossing.h"
+#include "global/global.h"
 #include "level_folder.h"
 #include "levels/untangle/solver.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using namespace levels::untangle;
 
-constexpr int levelCount = 50;
+constexpr int levelCount = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Knotwhirl];
 
 Drawing ShippedBoard(int level) {
     const auto map = DataUtil::ReadLevel(level);

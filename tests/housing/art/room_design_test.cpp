@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -14,6 +15,7 @@
 #include "housing/art/design/room_views.h"
 #include "housing/art/room_catalogue.h"
 #include "housing/art/room_map.h"
+#include "housing/art/room_picture.h"
 #include "housing/art/thumbnail.h"
 #include "support/temp_folder.h"
 
@@ -72,16 +74,55 @@ TEST_P(ShippedRoom, FitsAndCanBeTappedInAnyMix) {
     EXPECT_THAT(FindFitFaults(room), IsEmpty());
     EXPECT_LE(DressedAnimal(room.animal, 0, *ModelKit()).joints.size(), engine::mostFigureJoints);
 
-    const auto anchors = PlaceAnchors(room);
-    for (int a = 0; a < furnitureSlotCount; ++a) {
-        for (int b = 0; b < a; ++b) EXPECT_GE(glm::distance(anchors[a], anchors[b]), anchorSpacing) << a << " " << b;
-    }
     const TapMap taps(room, AllOf(3), true);
     for (int picked = 0; picked <= pickedAnimal; ++picked) {
         const auto point = taps.PointOn(picked);
         EXPECT_EQ(point ? taps.Pick(*point) : pickedNothing, picked);
     }
     EXPECT_EQ(taps.Pick(roomFrame / 2.f), pickedNothing);
+}
+
+// Whatever is bought, in whichever variants, the buttons of what is left cover no piece shown and no other button.
+TEST_P(ShippedRoom, ItsBuyButtonsCoverNoPieceAndNoOtherButton) {
+    const RoomDesign room = LoadRoomDesign(RoomFileOf(GetParam()), ModelKit());
+    constexpr float pixelsPerUnit = 20;
+    const engine::ModelCamera camera = RoomCamera(pixelsPerUnit);
+    std::vector<Furnishing> furnishings{AllOf(0)};
+    for (int variant = 1; variant < variantCount; ++variant) {
+        for (const int odd : {0, 1}) {
+            Furnishing half{};
+            for (int slot = odd; slot < furnitureSlotCount; slot += 2) half[slot] = variant;
+            furnishings.push_back(half);
+        }
+    }
+    for (const Furnishing& shown : furnishings) {
+        const auto anchors = PlaceAnchors(room, shown);
+        for (int slot = 0; slot < furnitureSlotCount; ++slot) {
+            const engine::DepthMap map =
+                engine::RenderDepth(engine::BuildMesh(room.Piece(slot, shown[slot]), pixelsPerUnit), camera);
+            for (int pin = 0; pin < furnitureSlotCount; ++pin) {
+                if (pin == slot || shown[pin] != 0) continue;
+                const engine::Vec2 corner = anchors[pin] - engine::Vec2(pinSize.x / 2, 0);
+                int covered = 0;
+                for (float x = 0; x <= pinSize.x; x += 1 / pixelsPerUnit) {
+                    for (float y = 0; y <= pinSize.y; y += 1 / pixelsPerUnit) {
+                        const engine::Vec2 point = corner + engine::Vec2(x, y);
+                        const glm::ivec2 pixel = glm::floor(engine::Vec2(camera.size) / 2.f +
+                                                            engine::Vec2(point.x, -point.y) * pixelsPerUnit);
+                        covered += map.tags.at(pixel.y * camera.size.x + pixel.x) != 0;
+                    }
+                }
+                EXPECT_EQ(covered, 0) << "with " << DigitsOf(shown) << " the button of slot " << pin << " covers slot "
+                                      << slot;
+            }
+        }
+        for (int a = 0; a < furnitureSlotCount; ++a) {
+            for (int b = 0; b < a; ++b) {
+                if (shown[a] != 0 || shown[b] != 0) continue;
+                EXPECT_GE(glm::distance(anchors[a], anchors[b]), anchorSpacing) << a << " " << b;
+            }
+        }
+    }
 }
 
 TEST_P(ShippedRoom, HasItsNamesThumbnailsAndMotions) {
@@ -108,6 +149,31 @@ TEST_P(ShippedRoom, HasItsNamesThumbnailsAndMotions) {
     for (int motion = 0; motion < DEFINE::MAX_MOTION; ++motion) {
         EXPECT_TRUE(MotionNamed(DEFINE::MOTION_NAME[theme][motion]));
         EXPECT_TRUE(MotionNamed(DEFINE::MOTION_NAME_PREVIEW[theme][motion]));
+    }
+}
+
+// What is called a lamp shows something that glows, or it looks switched off at night.
+TEST_P(ShippedRoom, ItsLampsShowTheirGlow) {
+    const RoomDesign room = LoadRoomDesign(RoomFileOf(GetParam()), ModelKit());
+    constexpr float pixelsPerUnit = 20;
+    const auto view = [&](const engine::Model& model) {
+        return engine::RenderDepth(engine::BuildMesh(model, pixelsPerUnit), RoomCamera(pixelsPerUnit));
+    };
+    for (int variant = 1; variant < variantCount; ++variant) {
+        for (int slot = 0; slot < furnitureSlotCount; ++slot) {
+            const std::string& name = engine::AllTexts().at(DEFINE::FURNITURE_NAME[GetParam()][variant - 1][slot])[0];
+            if (name.find("Lamp") == std::string::npos) continue;
+            const engine::Model piece = room.Piece(slot, variant);
+            engine::Model glowing;
+            std::ranges::copy_if(piece.shapes, std::back_inserter(glowing.shapes), [](const engine::Shape& shape) {
+                return shape.finish.glows || shape.finish.selfLit > 0;
+            });
+            const engine::DepthMap whole = view(piece), glow = view(glowing);
+            int shown = 0;
+            for (std::size_t i = 0; i < whole.depths.size(); ++i)
+                shown += glow.depths[i] > engine::emptyDepth && glow.depths[i] >= whole.depths[i] - .02f;
+            EXPECT_GE(shown, .05f * pixelsPerUnit * pixelsPerUnit) << name;
+        }
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include <optional>
 
+#include "global/global.h"
 #include "levels/chase/sketch.h"
 
 namespace levels::chase {
 
-inline constexpr int levelCount = 220;
+inline constexpr int levelCount = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Pellimor];
 
 // What a generated level must hold.
 struct Recipe {

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "games/match3/rules/level_profile.h"
+#include "global/global.h"
 
 namespace match3 {
 
-inline constexpr int levelCount = 220;
+inline constexpr int levelCount = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Quorzel];
 
 enum class Piece { Block, HardBlock, Fence, Prism, Stone, Portal, Glass, Fire, Bomb, Chamber, Teleport };
 

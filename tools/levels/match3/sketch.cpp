@@ -10,7 +10,7 @@ constexpr int poolShare = 12;
 constexpr float sugarPortion = 0.35f;
 
 // Each piece stands at the position of its code.
-constexpr std::string_view chipLegend = ".rgbyv??co";
+constexpr std::string_view chipLegend = ".rgbyvn?co";
 constexpr std::string_view blockLegend = ".123f#pq???PQ???^ux*ABCDEF";
 
 int CodeOf(char piece, std::string_view legend) {

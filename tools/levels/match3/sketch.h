@@ -12,7 +12,7 @@ using Picture = std::vector<std::string>;
 
 // A level as its designer draws it.
 //
-//   pieces   -  no cell          .  a dealt chip      r g b y v  a chip of that colour
+//   pieces   -  no cell          .  a dealt chip      r g b y v n  a chip of that colour (n orange)
 //            c  sugar            o  rolling stone     x  glass box      *  bomb      ^ u  prism facing up, down
 //            1 2 3  stone block  f  fire              #  fenced chip    A to F  chamber, door from the top clockwise
 //            p q  portal entry   P Q  their exits     _  an empty cell

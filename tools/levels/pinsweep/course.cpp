@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "global/global.h"
 #include "levels/pinsweep/gardener.h"
 
 namespace levels::pinsweep {
@@ -64,7 +65,7 @@ const Chapter chapters[] = {
       {0, 0, Pinwheel, Lanes, Plus}}},
 };
 
-constexpr int lastLevel = 110;
+constexpr int lastLevel = DEFINE::MAX_LEVEL[DEFINE::GAMETYPE::Rondabel];
 constexpr int largestSide = LevelProfileRb::maxSize - 2;
 constexpr int candidates = 10;
 

@@ -48,7 +48,7 @@ public:
     // Its holder lets go of it, and the caller owns it.
     std::unique_ptr<Chip> ParentRemove();
 
-    // Coloured, at rest, and with no chip about to drop in beside it.
+    // Coloured, at rest, and with no chip about to drop in beside it. Nothing calls it.
     bool IsMatcheble() const;
 
     // One step of motion. Returns whether it did anything but rest.

@@ -28,7 +28,7 @@ struct SessionCounters {
     bool firstChipGeneration = true; // No move has been made yet.
 
     void setScore(int value) { score += value; }
-    void Reset2() { matching = gravity = 0; }
+    void Reset2() { matching = gravity = 0; } // Nothing calls it.
     void EventCounter() { ++eventCount; }
     int GetMovementID() { return ++lastMovementId; }
 

@@ -15,7 +15,7 @@ std::string_view SkinFolder() {
 
 engine::Color ChipTint(int colour) {
     constexpr std::array<std::uint32_t, colourCount> tints = {0xFF5566, 0x7ED04E, 0x45B2F5,
-                                                              0xFFD23E, 0xC48CFF, 0xFF5566};
+                                                              0xFFD23E, 0xC48CFF, 0xFF9A3C};
     return engine::Rgb(tints[colour]);
 }
 

@@ -12,7 +12,7 @@ namespace match3 {
 
 // The asset name of each colour.
 inline constexpr std::array<std::string_view, colourCount> chipTypes = {"red",    "green",  "blue",
-                                                                        "yellow", "violet", "red"};
+                                                                        "yellow", "violet", "orange"};
 
 engine::Color ChipTint(int colour);
 

@@ -67,7 +67,7 @@ Object& AddTutorialHands(Object& scene) {
     canvas.Add<Common::Tuto::scFmpTuto>().canvas = canvas.Get<Canvas>();
     Object& hands = canvas.HiddenChild("Hands", {.at = {0, -200}});
     for (const float x : {-140.f, 120.f}) kit::HintHand(hands, {.at = {x, 0}});
-    kit::Label(hands, Localize("Flumpet_Hold"), {.at = {0, -175}, .size = {340, 84}}, kit::Outlined(36, Rgb(0x2878C0)));
+    AddHoldWords(hands, {0, -185}, 260);
     hands.Add<Endless::FX::FusedObject>();
     TweenFade(hands, 0, 0.5f).Id("fade_anim");
     return hands;

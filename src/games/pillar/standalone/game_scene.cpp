@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "framework/framework.h"
 #include "framework/kit/kit.h"
+#include "games/common/level_caption.h"
 #include "games/pillar/level_field.h"
 #include "games/pillar/pictures.h"
 #include "games/pillar/saved_data.h"
@@ -71,8 +72,8 @@ void LayOutStandAloneGame(Object& scene) {
     Object& hud = AddStandAloneHud(scene);
     Text& itemsLeft = AddStandAloneCounter(hud, ItemIconArt(IsSkinChosen()), 0);
     game.field->itemsLeftChanged.Connect(game, [&itemsLeft](int count) { itemsLeft.SetText(std::to_string(count)); });
-    Label(hud, Localize("LevelFormat", GLOBAL::iSelectLevel + 1),
-          {.at = {0, -165}, .size = {300, 56}, .anchor = anchor::top}, Outlined(40, Rgb(0x2878C0)));
+    Label(hud, games::LevelCaption(), {.at = {0, -165}, .size = {300, 56}, .anchor = anchor::top},
+          Outlined(40, Rgb(0x2878C0)));
 
     const Notice notice = HiddenNotice(hud, Localize("Level_Broken_Title"), Localize("Level_Broken"));
     notice.ok.Bind("backToTitle", *hud.Get<GameUICallbacks>(), &GameUICallbacks::backToTitle);
