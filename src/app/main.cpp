@@ -19,6 +19,10 @@ int Play(platform::Window& window, const app::Options& options) {
         std::cerr << error.what() << '\n';
         app::ShowAlreadyRunning(window, options);
         return 1;
+    } catch (const engine::SaveUnreachable& refusal) {
+        std::cerr << refusal.what() << '\n';
+        app::ShowCannotOpenSave(window, options, refusal);
+        return 1;
     }
 }
 

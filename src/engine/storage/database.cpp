@@ -78,7 +78,11 @@ void Database::ReadAll(const Visitor& visit) {
 }
 
 void Database::Write(int store, const std::string& key, const Store::Value* value) {
-    if (!put) put = Prepare("REPLACE INTO entries VALUES (?, ?, ?)");
+    if (!put) {
+        put = Prepare(
+            "INSERT INTO entries (store, key, value) VALUES (?, ?, ?) "
+            "ON CONFLICT DO UPDATE SET value = excluded.value");
+    }
     if (!erase) erase = Prepare("DELETE FROM entries WHERE store = ? AND key = ?");
     sqlite3_stmt* statement = value ? put.get() : erase.get();
     Bind(statement, 1, std::int64_t{store});
@@ -107,7 +111,7 @@ int Database::Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     // Our statements are fixed, so a plain error means that the file lacks our table.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), damaged);
+    throw DatabaseError(sqlite3_errmsg(connection.get()), damaged, result & 0xFF);
 }
 
 } // namespace engine

@@ -13,9 +13,11 @@ namespace engine {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    DatabaseError(const std::string& message, bool damaged, int code = 0)
+        : std::runtime_error(message), damaged(damaged), code(code) {}
 
     bool damaged; // The file's content is at fault, not the disk.
+    int code;     // SQLite's primary result code.
 };
 
 // One connection to an SQLite file of values by store and key. Every operation throws DatabaseError when it fails.
@@ -36,7 +38,7 @@ public:
     void ReadAll(const Visitor& visit);
 
     void Begin() { Run("BEGIN IMMEDIATE"); }
-    // No value deletes the key.
+    // No value deletes the key. Columns that another version of the game added are left as they are.
     void Write(int store, const std::string& key, const Store::Value* value);
     void Commit();
 

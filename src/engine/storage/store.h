@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,11 +22,15 @@ public:
 
     bool KeyExists(std::string_view key) const { return values.contains(key); }
 
-    // The fallback stands in for a missing key and, with a warning, for a value of another type.
+    // The fallback stands in for a missing key and for a value of another type, which counts as mended.
     template <typename T>
     T Load(std::string_view key, T fallback = {}) const {
-        const Value* value = Find(key, Value(Stored<T>{}).index());
+        const Value* value = Raw(key);
         if (!value) return fallback;
+        if (value->index() != Value(Stored<T>{}).index()) {
+            NoteMended(key, "has the wrong type; its default stands", Value(static_cast<Stored<T>>(fallback)));
+            return fallback;
+        }
         if constexpr (std::is_same_v<T, int>) {
             using Limits = std::numeric_limits<int>;
             return static_cast<int>(
@@ -35,7 +40,7 @@ public:
         }
     }
 
-    // A value outside the range is logged and replaced by the nearest one inside.
+    // A value outside the range is mended: the nearest one inside stands.
     template <typename T>
     T LoadWithin(std::string_view key, T fallback, std::type_identity_t<T> min,
                  std::type_identity_t<T> max = std::numeric_limits<T>::max()) const {
@@ -51,6 +56,15 @@ public:
 
     void DeleteKey(std::string_view key);
 
+    // The stored value of any type, or nothing.
+    const Value* Raw(std::string_view key) const;
+
+    // A value was found that had to be replaced: the save keeps the file as it found it before it is written again,
+    // and tells the player once. Logs the key and the fault as a warning. The sound value, if given, is saved at the
+    // next commit unless the key has been saved since.
+    void NoteMended(std::string_view key, std::string_view fault, std::optional<Value> sound = std::nullopt) const;
+    bool Mended() const { return mended; }
+
 private:
     friend class SaveFile;
 
@@ -58,12 +72,15 @@ private:
     using Stored = std::conditional_t<std::is_integral_v<T> || std::is_enum_v<T>, std::int64_t,
                                       std::conditional_t<std::is_floating_point_v<T>, double, std::string>>;
 
-    const Value* Find(std::string_view key, std::size_t type) const;
-    static std::int64_t Clamp(std::string_view key, std::int64_t value, std::int64_t min, std::int64_t max);
+    // Saves the sound values of the mended keys that nothing has saved since.
+    void ApplyRepairs();
+    std::int64_t Clamp(std::string_view key, std::int64_t value, std::int64_t min, std::int64_t max) const;
     void Put(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> changed; // Since the last commit.
+    mutable bool mended = false;
+    mutable std::map<std::string, Value, std::less<>> repairs;
 };
 
 // The two stores of the open save file.

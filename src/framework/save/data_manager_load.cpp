@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "framework/save/data_manager.h"
 #include "framework/save/save_keys.h"
+#include "framework/save/save_proofs.h"
 
 namespace QF::Manager {
 namespace {
@@ -13,7 +14,10 @@ namespace {
 using namespace GLOBAL;
 
 void Mend(int& value, int sound, std::string_view what) {
-    if (value != sound) engine::LogWarning("The saved {} is out of range: {} becomes {}", what, value, sound);
+    if (value != sound) {
+        engine::Saves().NoteMended(what, fmt::format("is out of range: {} becomes {}", value, sound),
+                                   engine::Store::Value(std::int64_t{sound}));
+    }
     value = sound;
 }
 
@@ -33,18 +37,28 @@ void MendTheme(int slot) {
         const bool ofAnotherPage = candidate / DEFINE::ROOMS_PER_PAGE != slot / DEFINE::ROOMS_PER_PAGE;
         return std::tuple(shownElsewhere(candidate), ofAnotherPage, std::abs(candidate - theme));
     };
-    Mend(iRoomNums[slot], std::ranges::min(std::views::iota(0, DEFINE::MAX_THEME), {}, unfitness), "theme");
+    Mend(iRoomNums[slot], std::ranges::min(std::views::iota(0, DEFINE::MAX_THEME), {}, unfitness),
+         Saved::iRoomNums.KeyAt(slot));
 }
 
 // The ranges that depend on an index or on another value.
 void MendDependentRanges() {
     for (int game = 0; iGameLevel.Has(game); ++game)
-        Mend(iGameLevel[game], std::min(iGameLevel[game], DEFINE::MAX_LEVEL[game]), "level");
-    Mend(iRoomPage, std::min(iRoomPage, DEFINE::ROOM_PAGE_COUNT[iRoomPageBig]), "page");
+        Mend(iGameLevel[game], std::min(iGameLevel[game], DEFINE::MAX_LEVEL[game]), Saved::iGameLevel.KeyAt(game));
+    Mend(iRoomPage, std::min(iRoomPage, DEFINE::ROOM_PAGE_COUNT[iRoomPageBig]), Saved::iRoomPage.Key());
     for (int slot = DEFINE::MAX_THEME - 1; slot >= 0; --slot) MendTheme(slot);
     // The count picks the next room's price.
     if (std::ranges::count(iRoomNums, -1) > 0)
-        Mend(iOpenRoomCnt, std::min(iOpenRoomCnt, DEFINE::MAX_THEME - 1), "room count");
+        Mend(iOpenRoomCnt, std::min(iOpenRoomCnt, DEFINE::MAX_THEME - 1), Saved::iOpenRoomCnt.Key());
+}
+
+// The keys that are written but never read back must still be sound, or they are mended.
+void CheckUnread(Findings& findings) {
+    LoadEntry("bFirst", 0, 0, 1, &findings);
+    LoadEntry(Saved::iPlayCnt.Key(), 0, 0, Saved::iPlayCnt.Range().max, &findings);
+    LoadEntry(Saved::iPlayCnt2.Key(), 0, 0, Saved::iPlayCnt2.Range().max, &findings);
+    for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot)
+        LoadEntry(Saved::arrRoomIdx.KeyAt(slot), slot, slot, slot, &findings);
 }
 
 // What holds at every start, whatever the save says.
@@ -63,18 +77,52 @@ void DataMgr::Start() {
 }
 
 bool DataMgr::HasSave() {
-    return engine::Saves().KeyExists(Saved::gameMarker);
+    if (engine::Saves().KeyExists(Saved::gameMarker)) return true;
+    Findings findings;
+    std::apply(
+        [&](const auto&... field) {
+            (field.ForEach([&](const std::string& key, auto&) {
+                if (!engine::Saves().KeyExists(key)) findings.Missing(key);
+            }),
+             ...);
+        },
+        Saved::progress);
+    return Proofs::HoldsProgress(findings);
 }
 
+// A save that holds progress is never taken for none, nor its tutorial for unfinished when the rest proves it over.
 void DataMgr::LoadData(bool) {
     LoadOption();
-    Saved::bNewTuto.Load();
-    Saved::iNewTutoIdx.Load();
-    if (HasSave() && !bNewTuto) {
+    Findings findings;
+    Saved::bNewTuto.Load(&findings);
+    Saved::iNewTutoIdx.Load(&findings);
+    std::apply([&](const auto&... field) { (field.Load(&findings), ...); }, Saved::progress);
+    const engine::Store& store = engine::Saves();
+    const bool marked = store.KeyExists(Saved::gameMarker);
+    if (marked || Proofs::HoldsProgress(findings)) {
+        if (store.Load(Saved::gameMarker, std::int64_t{0}) != 1) {
+            store.NoteMended(Saved::gameMarker, marked ? "is not true" : "is missing, though the save holds progress",
+                             engine::Store::Value(std::int64_t{1}));
+        }
+        CheckUnread(findings);
+        Proofs::ProveFromTheRest(findings);
+        if (bNewTuto && Proofs::ProvesTutorialOver(findings)) {
+            store.NoteMended(Saved::bNewTuto.Key(), "says the tutorial runs, but the rest of the save proves it over",
+                             engine::Store::Value(std::int64_t{0}));
+            bNewTuto = false;
+        } else if (findings.IsDamaged(Saved::bNewTuto.Key()) && findings.IsSound(Saved::iNewTutoIdx.Key()) &&
+                   iNewTutoIdx == Saved::iNewTutoIdx.Range().max) {
+            // Only a tutorial that has ended saves its last step.
+            store.NoteMended(Saved::bNewTuto.Key(), "is taken as false, as the last step of the tutorial proves",
+                             engine::Store::Value(std::int64_t{0}));
+            bNewTuto = false;
+        }
+    }
+    if ((marked || Proofs::HoldsProgress(findings)) && !bNewTuto) {
         bFirst = false;
-        std::apply([](const auto&... field) { (field.Load(), ...); }, Saved::progress);
         MendDependentRanges();
         SetGivens();
+        Proofs::MendMissingFromGroups();
         PayCoinsOwed();
     } else {
         DataInit();
@@ -83,9 +131,20 @@ void DataMgr::LoadData(bool) {
 }
 
 void DataMgr::LoadOption() {
-    if (engine::Saves().KeyExists(Saved::optionsMarker)) {
-        Saved::bBGM.Load();
-        Saved::bSFX.Load();
+    engine::Store& store = engine::Saves();
+    const bool saved = store.KeyExists(Saved::bBGM.Key()) || store.KeyExists(Saved::bSFX.Key());
+    if (saved || store.KeyExists(Saved::optionsMarker)) {
+        Findings findings;
+        Saved::bBGM.Load(&findings);
+        Saved::bSFX.Load(&findings);
+        if (store.Load(Saved::optionsMarker, std::int64_t{0}) != 1) {
+            store.NoteMended(Saved::optionsMarker, "is missing or not true, though the options are saved",
+                             engine::Store::Value(std::int64_t{1}));
+        }
+        for (const auto* option : {&Saved::bBGM, &Saved::bSFX}) {
+            if (findings.IsMissing(option->Key()))
+                store.NoteMended(option->Key(), "is missing from the options", engine::Store::Value(std::int64_t{1}));
+        }
     } else {
         bBGM = bSFX = true;
         SaveOption();

@@ -13,12 +13,24 @@ using namespace engine;
 constexpr int noticeDepth = 900;
 constexpr float stripHeight = 84;
 
-// Slides in from the top edge while writes fail. It takes no touches, since play goes on.
+std::string_view FailureText(SaveFault fault) {
+    switch (fault) {
+        case SaveFault::Folder: return "Save_FolderFailing";
+        case SaveFault::NewerSave: return "Save_NewerFailing";
+        default: return "Save_Failing";
+    }
+}
+
+// Slides in from the top edge while writes fail, and says why. It takes no touches, since play goes on.
 class FailureStrip : public Component {
 public:
-    explicit FailureStrip(const SaveFile& save) : save(save) {}
+    FailureStrip(const SaveFile& save, Text& label) : save(save), label(label) {}
 
     void Update() override {
+        if (const SaveFault now = save.Fault(); now != SaveFault::None && now != fault) {
+            fault = now;
+            label.SetText(Localize(FailureText(fault)));
+        }
         shown = glm::clamp(shown + (save.IsFailing() ? 4 : -4) * Time::frameSeconds, 0.f, 1.f);
         object->position.y = glm::mix(stripHeight, -stripHeight / 2 - 6, Eased(Ease::OutBack, shown));
         object->opacity = shown;
@@ -26,21 +38,13 @@ public:
 
 private:
     const SaveFile& save;
+    Text& label;
+    SaveFault fault = SaveFault::Disk;
     float shown = 0;
 };
 
-void AddFailureStrip(Object& layer, const SaveFile& save) {
-    Object& strip = layer.Child("SaveFailing", {.size = {702, stripHeight}, .anchor = anchor::top});
-    strip.opacity = 0;
-    strip.Add<Fill>(kit::cream, stripHeight / 2);
-    strip.Child("Face", {.size = {-10, -10}, .stretch = Stretch::Both}).Add<Fill>(Rgb(0xD9574A), stripHeight / 2);
-    kit::Icon(strip, "ui/badge_alert", {.at = {46, 0}, .size = {56, 56}, .anchor = anchor::left});
-    kit::Label(strip, Localize("Save_Failing"), {.at = {28, 0}, .size = {580, 68}}, {26, white});
-    strip.Add<FailureStrip>(save);
-}
-
-void ShowDamageNotice(Object& layer) {
-    const kit::Notice notice = kit::HiddenNotice(layer, Localize("Save_Damaged_Title"), Localize("Save_Damaged"));
+void ShowNotice(Object& layer, std::string_view title, std::string_view message) {
+    const kit::Notice notice = kit::HiddenNotice(layer, Localize(title), Localize(message));
     Object& root = notice.object;
     root.GetInChildren<Touchable>()->swallowsGestures = true;
     notice.ok.Bind("TouchSaveNotice", root, [&root] {
@@ -50,12 +54,45 @@ void ShowDamageNotice(Object& layer) {
     root.SetActive(true);
 }
 
+// Tells, once, that something in the save was mended, whenever in the run a reader finds it.
+class MendedWatch : public Component {
+public:
+    explicit MendedWatch(const SaveFile& save) : save(save) {}
+
+    void Update() override {
+        if (told || !save.WasMended()) return;
+        told = true;
+        ShowNotice(*object, "Save_Mended_Title", "Save_Mended");
+    }
+
+private:
+    const SaveFile& save;
+    bool told = false;
+};
+
+void AddFailureStrip(Object& layer, const SaveFile& save) {
+    Object& strip = layer.Child("SaveFailing", {.size = {702, stripHeight}, .anchor = anchor::top});
+    strip.opacity = 0;
+    strip.Add<Fill>(kit::cream, stripHeight / 2);
+    strip.Child("Face", {.size = {-10, -10}, .stretch = Stretch::Both}).Add<Fill>(Rgb(0xD9574A), stripHeight / 2);
+    kit::Icon(strip, "ui/badge_alert", {.at = {46, 0}, .size = {56, 56}, .anchor = anchor::left});
+    Text& label = kit::Label(strip, Localize("Save_Failing"), {.at = {28, 0}, .size = {580, 68}}, {26, white});
+    strip.Add<FailureStrip>(save, label);
+}
+
 } // namespace
 
 void AddSaveNotices(Object& parent, const SaveFile& save) {
     Object& layer = kit::Layer(parent, "SaveNotices", noticeDepth);
-    if (save.WasDamaged()) ShowDamageNotice(layer);
+    if (save.WasDamaged()) ShowNotice(layer, "Save_Damaged_Title", "Save_Damaged");
+    layer.Add<MendedWatch>(save);
     AddFailureStrip(layer, save);
+}
+
+std::string CannotOpenText(const SaveUnreachable& refusal) {
+    const std::string name = refusal.path.filename().string();
+    if (refusal.owner.empty()) return Localize("Save_Unreachable_Shut", name);
+    return Localize("Save_Unreachable_Owner", name, refusal.owner);
 }
 
 } // namespace QF::Manager

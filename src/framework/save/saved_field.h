@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <type_traits>
 
@@ -15,6 +16,29 @@ struct SavedRange {
     std::int64_t max = 1'000'000'000; // Far from overflow, whatever play adds.
 };
 
+// The keys that a start found missing, or present but of another type or out of range.
+class Findings {
+public:
+    void Missing(const std::string& key) { missing.insert(key); }
+    // The entry now holds a value that the rest of the save proves.
+    void Settled(std::string_view key) {
+        if (const auto entry = missing.find(key); entry != missing.end()) missing.erase(entry);
+        if (const auto entry = unsound.find(key); entry != unsound.end()) unsound.erase(entry);
+    }
+    void Unsound(const std::string& key) { unsound.insert(key); }
+    bool IsMissing(std::string_view key) const { return missing.contains(key); }
+    bool IsDamaged(std::string_view key) const { return IsMissing(key) || unsound.contains(key); }
+    bool IsSound(std::string_view key) const { return !IsDamaged(key); }
+
+private:
+    std::set<std::string, std::less<>> missing, unsound;
+};
+
+// The entry's value, or the nearest sound one: what a value of another type reads as when it reads as a number, and
+// otherwise the fallback. A value that is there but not sound is mended (Store::NoteMended).
+std::int64_t LoadEntry(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max,
+                       Findings* findings);
+
 // A variable or a table of any depth, tied to its save key. An entry's key is the field's key followed by the
 // entry's indices, joined by "_": "bOpenedFurniture4_1_9".
 template <typename T>
@@ -22,16 +46,32 @@ class SavedField {
 public:
     SavedField(const char* key, T& value, SavedRange range = {}) : key(key), value(value), range(range) {}
 
-    void Load() const {
-        Visit(key, value, [this]<typename Entry>(const std::string& entryKey, Entry& entry) {
+    void Load(Findings* findings = nullptr) const {
+        Visit(key, value, [this, findings]<typename Entry>(const std::string& entryKey, Entry& entry) {
             const std::int64_t max = std::is_same_v<Entry, bool> ? 1 : range.max;
-            entry = static_cast<Entry>(engine::Saves().LoadWithin(entryKey, range.fallback, range.min, max));
+            entry = static_cast<Entry>(LoadEntry(entryKey, range.fallback, range.min, max, findings));
         });
     }
 
     void Reset() const {
         Visit(key, value,
               [this]<typename Entry>(const std::string&, Entry& entry) { entry = static_cast<Entry>(range.fallback); });
+    }
+
+    // Calls visit(key, entry) for the entries below the given leading indices; with none, for all of them.
+    void ForEach(const auto& visit, auto... indices) const {
+        Visit(
+            key, value, [&](const std::string& entryKey, auto& entry) { visit(entryKey, entry); }, indices...);
+    }
+
+    const SavedRange& Range() const { return range; }
+    const char* Key() const { return key; }
+    // The key of one entry.
+    std::string KeyAt(auto... indices) const {
+        std::string entryKey = key;
+        int count = 0;
+        ((entryKey += (count++ > 0 ? "_" : "") + std::to_string(indices)), ...);
+        return entryKey;
     }
 
     // Saves the entries below the given leading indices; with none, all of them.

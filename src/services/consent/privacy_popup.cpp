@@ -30,7 +30,7 @@ void PopupCobblerootGDPR::Awake() {
 void PopupCobblerootGDPR::Start() {
     Log::Info("CheckGDPR");
     if (platform::Setting("geo.url").empty()) engine::Saves().Save(consentKey, 1);
-    const int consent = engine::Saves().Load(consentKey, 0);
+    const int consent = engine::Saves().LoadWithin(consentKey, 0, 0, 1);
     Log::Info("checkPP : {}", consent);
     if (consent == 0) return CheckLocation();
     StartRoutine(WaitForLobby());

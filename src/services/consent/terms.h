@@ -16,7 +16,7 @@ class TermsManager final : public ITermsManager {
 public:
     static constexpr const char* CheckTermsDataKey = "check_terms";
 
-    bool IsCheckedTerms() const override { return engine::Preferences().Load(CheckTermsDataKey, 0) == 1; }
+    bool IsCheckedTerms() const override { return engine::Preferences().LoadWithin(CheckTermsDataKey, 0, 0, 1) == 1; }
     void CheckTerms() override { engine::Preferences().Save(CheckTermsDataKey, 1); }
 };
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
+#include <type_traits>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -169,6 +171,13 @@ TYPED_TEST(FaultyDisk, PlayGoesOnAndTheWriteIsTriedAgain) {
         ClearLog();
         bool notified = false;
         std::optional<TypeParam> fault(std::in_place, this->folder.path);
+        if (saved > 0 && std::is_same_v<TypeParam, ReadOnlyDisk>) {
+            // A save that this user may not write is another's, as one that a start with sudo left to root.
+            EXPECT_THROW(SaveFile{this->folder.path}, SaveUnreachable);
+            fault.reset();
+            EXPECT_EQ(this->Reopen(), saved);
+            continue;
+        }
         std::optional<SaveFile> save(std::in_place, this->folder.path);
         EXPECT_FALSE(save->WasDamaged());
         EXPECT_EQ(this->LoadAll(), saved);
@@ -197,7 +206,12 @@ TYPED_TEST(FaultyDisk, TheJournalOfAKilledRunIsStillRead) {
         save.Commit();
         fs::copy(this->folder.path, copy.path);
     }
-    const TypeParam fault(copy.path);
+    std::optional<TypeParam> fault(std::in_place, copy.path);
+    if (std::is_same_v<TypeParam, ReadOnlyDisk>) {
+        // Nothing of a save that this user may not write is touched, and it is all there once it may.
+        EXPECT_THROW(SaveFile{copy.path}, SaveUnreachable);
+        fault.reset();
+    }
     const SaveFile save(copy.path);
     EXPECT_EQ(this->LoadAll(), 3);
 }
@@ -209,6 +223,34 @@ TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
         SaveAll(4);
     }
     EXPECT_EQ(Reopen(), 4);
+}
+
+TEST_F(SaveFileTest, AMendedValueIsSavedOnlyAfterTheFileIsKeptAsFound) {
+    {
+        SaveFile save(folder.path);
+        Saves().Save("coins", std::string("lots"));
+        Saves().Save("stars", 5);
+        Saves().Save("rooms", 50);
+    }
+    const std::string found = ReadFile(folder.path / SaveFile::fileName).value();
+    {
+        SaveFile save(folder.path);
+        EXPECT_FALSE(save.WasMended());
+        EXPECT_EQ(Saves().Load("coins", 1000), 1000);
+        EXPECT_EQ(Saves().LoadWithin("rooms", 1, 1, 28), 28);
+        Saves().Save("rooms", 27); // Saved since, so the play's value stands.
+        EXPECT_TRUE(save.WasMended());
+        EXPECT_FALSE(save.KeptAsFound());
+        ASSERT_TRUE(save.Commit());
+        ASSERT_TRUE(save.KeptAsFound());
+        EXPECT_EQ(save.KeptAsFound()->filename(), "save.db.before-mending-1");
+        EXPECT_TRUE(ReadFile(*save.KeptAsFound()) == found);
+    }
+    const SaveFile save(folder.path);
+    EXPECT_FALSE(save.WasMended());
+    EXPECT_EQ(std::tuple(Saves().Load("coins", 0), Saves().Load("stars", 0), Saves().Load("rooms", 0)),
+              std::tuple(1000, 5, 27));
+    EXPECT_FALSE(save.WasMended());
 }
 
 } // namespace

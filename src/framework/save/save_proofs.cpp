@@ -1,0 +1,307 @@
+#include "framework/save/save_proofs.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
+#include "framework/save/save_keys.h"
+
+namespace QF::Manager::Proofs {
+namespace {
+
+using engine::Store;
+
+constexpr int tutorialLevels = 3; // Of the tutorial's game; the third is played once the tutorial has ended.
+constexpr int boughtRoom = static_cast<int>(DEFINE::THEME_EDIT::THEME_BTN_EDIT);
+constexpr int unboughtRoom = static_cast<int>(DEFINE::THEME_EDIT::THEME_BTN_BUY);
+
+// Gives the entry the proven value, and mends it.
+template <typename Entry>
+void Prove(Findings& findings, Entry& entry, const std::string& key, std::int64_t proven, std::string_view because) {
+    findings.Settled(key);
+    if (static_cast<std::int64_t>(entry) == proven) return;
+    entry = static_cast<Entry>(proven);
+    engine::Saves().NoteMended(key, fmt::format("is taken as {}, as {} prove", proven, because), Store::Value(proven));
+}
+
+template <typename Entry>
+struct Part {
+    std::string key;
+    Entry* entry;
+};
+
+// A count that is the sum of its parts proves one damaged part, and parts that are all sound prove the count.
+template <typename Count, typename Entry>
+void ProveSum(Findings& findings, Count& count, const std::string& countKey, std::vector<Part<Entry>> parts,
+              std::int64_t partMax) {
+    std::int64_t sum = 0;
+    std::vector<Part<Entry>*> damaged;
+    for (Part<Entry>& part : parts) {
+        if (findings.IsDamaged(part.key)) {
+            damaged.push_back(&part);
+        } else {
+            sum += *part.entry;
+        }
+    }
+    if (findings.IsDamaged(countKey)) {
+        if (damaged.empty()) Prove(findings, count, countKey, sum, "its parts");
+        return;
+    }
+    const std::int64_t rest = static_cast<std::int64_t>(count) - sum;
+    if (damaged.size() == 1 && rest >= 0 && rest <= partMax)
+        Prove(findings, *damaged.front()->entry, damaged.front()->key, rest, countKey);
+}
+
+bool Sound(const Findings& findings, const auto& field, auto... indices) {
+    return findings.IsSound(field.KeyAt(indices...));
+}
+
+bool IsBought(int slot) {
+    const int theme = GLOBAL::iRoomNums[slot];
+    return theme >= 0 && theme < DEFINE::MAX_THEME && static_cast<int>(GLOBAL::iRoomType[slot]) != unboughtRoom;
+}
+
+int BoughtRooms() {
+    int rooms = 0;
+    for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot) rooms += IsBought(slot);
+    return rooms;
+}
+
+bool IsFurnished(int theme) {
+    return GLOBAL::iFurnitureOpenCnt[theme] > 0 || GLOBAL::iFurnitureCnt[theme] > 0 || GLOBAL::bRoomCompeled[theme];
+}
+
+void ProveFurniture(Findings& findings, int theme) {
+    using namespace Saved;
+    constexpr int a = 1, b = 2;
+    auto& owned = GLOBAL::bOpenedFurniture[theme];
+    for (int piece = 0; piece < DEFINE::FURNITURE_SLOTS; ++piece) {
+        // A and B are bought together.
+        for (const auto& [variant, other] : {std::pair(a, b), std::pair(b, a)}) {
+            const std::string key = bOpenedFurniture.KeyAt(theme, variant, piece);
+            if (findings.IsDamaged(key) && Sound(findings, bOpenedFurniture, theme, other, piece))
+                Prove(findings, owned[variant][piece], key, owned[other][piece], "its pair");
+        }
+        // The variant shown is owned.
+        const int shown = GLOBAL::iSelectedFurniture[theme][piece];
+        const std::string key = bOpenedFurniture.KeyAt(theme, shown, piece);
+        if (shown > 0 && findings.IsDamaged(key) && Sound(findings, iSelectedFurniture, theme, piece))
+            Prove(findings, owned[shown][piece], key, 1, "the piece shown");
+    }
+    std::vector<Part<bool>> pairs, pieces;
+    for (int variant = a; variant < DEFINE::FURNITURE_VARIANTS; ++variant) {
+        for (int piece = 0; piece < DEFINE::FURNITURE_SLOTS; ++piece) {
+            const Part<bool> part{bOpenedFurniture.KeyAt(theme, variant, piece), &owned[variant][piece]};
+            pieces.push_back(part);
+            if (variant == a) pairs.push_back(part);
+        }
+    }
+    ProveSum(findings, GLOBAL::iFurnitureOpenCnt[theme], iFurnitureOpenCnt.KeyAt(theme), pairs, 1);
+    ProveSum(findings, GLOBAL::iFurnitureCnt[theme], iFurnitureCnt.KeyAt(theme), pieces, 1);
+    const std::string complete = bRoomCompeled.KeyAt(theme), opened = iFurnitureOpenCnt.KeyAt(theme);
+    if (findings.IsDamaged(complete) && findings.IsSound(opened))
+        Prove(findings, GLOBAL::bRoomCompeled[theme], complete,
+              GLOBAL::iFurnitureOpenCnt[theme] == DEFINE::FURNITURE_SLOTS, "its pieces");
+    if (findings.IsDamaged(opened) && findings.IsSound(complete) && GLOBAL::bRoomCompeled[theme])
+        Prove(findings, GLOBAL::iFurnitureOpenCnt[theme], opened, DEFINE::FURNITURE_SLOTS, "the complete room");
+}
+
+void ProveAnimal(Findings& findings, int theme) {
+    using namespace Saved;
+    const auto proveExtras = [&](const auto& bought, auto& flags, const auto& worn, int wornValue, const auto& count,
+                                 int& countValue, int extras) {
+        const std::string wornKey = worn.KeyAt(theme);
+        std::vector<Part<bool>> parts;
+        for (int extra = 0; extra < extras; ++extra) {
+            const std::string key = bought.KeyAt(theme, extra);
+            if (extra == wornValue && findings.IsDamaged(key) && findings.IsSound(wornKey))
+                Prove(findings, flags[extra], key, 1, "what the animal wears");
+            parts.push_back({key, &flags[extra]});
+        }
+        ProveSum(findings, countValue, count.KeyAt(theme), parts, 1);
+    };
+    proveExtras(bBuyAcc, GLOBAL::bBuyAcc[theme], iSelectAnimalAcc, GLOBAL::iSelectAnimalAcc[theme], iSelectAnimalAccCnt,
+                GLOBAL::iSelectAnimalAccCnt[theme], DEFINE::MAX_ACC);
+    proveExtras(bBuyMotion, GLOBAL::bBuyMotion[theme], iSelectAnimalMotion, GLOBAL::iSelectAnimalMotion[theme],
+                iSelectAnimalMotionCnt, GLOBAL::iSelectAnimalMotionCnt[theme], DEFINE::MAX_MOTION);
+    // A complete room shows its animal.
+    const std::string shown = iSelectedPet.KeyAt(theme);
+    if (findings.IsDamaged(shown) && Sound(findings, bRoomCompeled, theme) && GLOBAL::bRoomCompeled[theme])
+        Prove(findings, GLOBAL::iSelectedPet[theme], shown, std::max(GLOBAL::iSelectedPet[theme], 0),
+              "the complete room");
+}
+
+// A slot whose room is bought holds a theme of its own page that no other slot holds, and one that has furniture
+// before one that has none.
+void ProveRoom(Findings& findings, int slot) {
+    using namespace Saved;
+    const std::string themeKey = iRoomNums.KeyAt(slot), typeKey = iRoomType.KeyAt(slot);
+    if (findings.IsDamaged(themeKey) && findings.IsSound(typeKey) &&
+        static_cast<int>(GLOBAL::iRoomType[slot]) != unboughtRoom) {
+        std::vector<int> free, furnished;
+        const int first = slot / DEFINE::ROOMS_PER_PAGE * DEFINE::ROOMS_PER_PAGE;
+        for (int theme = first; theme < first + DEFINE::ROOMS_PER_PAGE; ++theme) {
+            const bool held = std::ranges::any_of(std::views::iota(0, DEFINE::MAX_THEME), [&](int other) {
+                return other != slot && GLOBAL::iRoomNums[other] == theme;
+            });
+            if (held) continue;
+            free.push_back(theme);
+            if (IsFurnished(theme)) furnished.push_back(theme);
+        }
+        const auto& proof = furnished.size() == 1 ? furnished : free;
+        if (proof.size() == 1) Prove(findings, GLOBAL::iRoomNums[slot], themeKey, proof.front(), "the other rooms");
+    }
+    if (findings.IsDamaged(typeKey) && findings.IsSound(themeKey))
+        Prove(findings, GLOBAL::iRoomType[slot], typeKey, GLOBAL::iRoomNums[slot] >= 0 ? boughtRoom : unboughtRoom,
+              "its theme");
+}
+
+struct Group {
+    std::vector<std::string> keys;
+    std::vector<std::string> implied; // Written whenever the group is.
+};
+
+void AddKeys(std::vector<std::string>& keys, const auto& field, auto... indices) {
+    field.ForEach([&](const std::string& key, auto&) { keys.push_back(key); }, indices...);
+}
+
+// The groups of keys that the writers of Part 2.104 always write together.
+std::vector<Group> Groups() {
+    using namespace Saved;
+    Group always{{gameMarker, "bFirst"}, {}};
+    std::apply([&](const auto&... field) { (AddKeys(always.keys, field), ...); },
+               std::tie(iPlayCnt, iPlayCnt2, iNewStar, lCoin, bGameOpened, bGameOpenedShow, iHammer, iShuffler,
+                        iHousingLevel, iPetLevel, iFurnutureLevel, iGameLevel, iHousingHave, iRoomPage, iRoomPageBig,
+                        bRoomPageOpened, bCollectionRoomShow, bCollectionAnimalShow, iShowCnt));
+    for (int place = 0; place < DEFINE::MAX_HOUSING_CNT; ++place) {
+        for (const auto* list : {&iRoomIdx, &iPetIdx, &iFurnitureIdx}) always.keys.push_back(list->KeyAt(place));
+    }
+    std::vector<Group> groups = {always,
+                                 {{lCash.Key(), bAdFree.Key()}, {}},
+                                 {{iNewTutoIdx.Key(), bNewTuto.Key()}, {}},
+                                 {{iOpenRoomCnt.Key(), iHaveRoomCnt.Key()}, {}},
+                                 {{iHaveAnimalMotionCnt.Key(), iHaveAnimalAccCnt.Key()}, {}},
+                                 {{}, {}}};
+    AddKeys(groups.back().keys, bCute);
+    for (int index = 0; index < DEFINE::MAX_THEME; ++index) {
+        Group room{{"arrRoomIdx" + std::to_string(index)}, {iOpenRoomCnt.Key(), iHaveRoomCnt.Key()}};
+        for (const auto* field : {&bRoomCompeled, &bRoomOpened}) room.keys.push_back(field->KeyAt(index));
+        room.keys.insert(room.keys.end(), {iRoomType.KeyAt(index), iRoomNums.KeyAt(index)});
+        Group furniture{{iFurnitureCnt.KeyAt(index), iFurnitureOpenCnt.KeyAt(index)}, {iHaveFurnitureCnt.Key()}};
+        AddKeys(furniture.keys, iSelectedFurniture, index);
+        AddKeys(furniture.keys, bOpenedFurniture, index);
+        Group animal{{iAnimalCnt.KeyAt(index), iSelectAnimalAcc.KeyAt(index), iSelectedPet.KeyAt(index)},
+                     {iHaveAnimalCnt.Key()}};
+        AddKeys(animal.keys, bOpenedPet, index);
+        Group extras{
+            {iSelectAnimalAccCnt.KeyAt(index), iSelectAnimalMotion.KeyAt(index), iSelectAnimalMotionCnt.KeyAt(index)},
+            animal.keys};
+        extras.implied.insert(extras.implied.end(), {iHaveAnimalMotionCnt.Key(), iHaveAnimalAccCnt.Key()});
+        groups.insert(groups.end(), {room, furniture, animal, extras});
+    }
+    return groups;
+}
+
+} // namespace
+
+void MendMissingFromGroups() {
+    const Store& store = engine::Saves();
+    std::set<std::string, std::less<>> missing;
+    for (const Group& group : Groups()) {
+        if (std::ranges::none_of(group.keys, [&](const std::string& key) { return store.KeyExists(key); })) continue;
+        for (const auto* keys : {&group.keys, &group.implied}) {
+            for (const std::string& key : *keys) {
+                if (!store.KeyExists(key)) missing.insert(key);
+            }
+        }
+    }
+    const auto mend = [&](const std::string& key, std::int64_t value) {
+        if (missing.contains(key)) store.NoteMended(key, "is missing from the keys saved with it", Store::Value(value));
+    };
+    const auto mendField = [&](const auto& field) {
+        field.ForEach([&](const std::string& key, const auto& entry) { mend(key, static_cast<std::int64_t>(entry)); });
+    };
+    std::apply([&](const auto&... field) { (mendField(field), ...); }, Saved::progress);
+    mendField(Saved::bNewTuto);
+    mendField(Saved::iNewTutoIdx);
+    mend(Saved::gameMarker, 1);
+    mend("bFirst", 0);
+    for (int index = 0; index < DEFINE::MAX_THEME; ++index) mend("arrRoomIdx" + std::to_string(index), index);
+}
+
+bool HoldsProgress(const Findings& findings) {
+    bool holds = false;
+    std::apply(
+        [&](const auto&... field) {
+            (field.ForEach([&](const std::string& key, auto&) { holds = holds || !findings.IsMissing(key); }), ...);
+        },
+        Saved::progress);
+    return holds;
+}
+
+bool ProvesTutorialOver(const Findings& findings) {
+    using namespace Saved;
+    int rooms = 0;
+    for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot)
+        rooms += IsBought(slot) && Sound(findings, iRoomNums, slot) && Sound(findings, iRoomType, slot);
+    const auto soundAbove = [&](const auto& field, auto value, auto least) {
+        return findings.IsSound(field.Key()) && value > least;
+    };
+    if (rooms > 1 || soundAbove(iOpenRoomCnt, GLOBAL::iOpenRoomCnt, 1) ||
+        soundAbove(iHaveRoomCnt, GLOBAL::iHaveRoomCnt, 1))
+        return true;
+    for (int game = 0; GLOBAL::iGameLevel.Has(game); ++game) {
+        const int tutorial = game == static_cast<int>(DEFINE::GAMETYPE::Rondabel) ? tutorialLevels - 1 : 0;
+        if (Sound(findings, iGameLevel, game) && GLOBAL::iGameLevel[game] > tutorial) return true;
+    }
+    for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
+        if (Sound(findings, bRoomCompeled, theme) && GLOBAL::bRoomCompeled[theme]) return true;
+        if (Sound(findings, iAnimalCnt, theme) && GLOBAL::iAnimalCnt[theme] > 0) return true;
+    }
+    return false;
+}
+
+void ProveFromTheRest(Findings& findings) {
+    using namespace Saved;
+    std::vector<Part<int>> furniture, animals, accessories, motions;
+    for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
+        ProveFurniture(findings, theme);
+        ProveAnimal(findings, theme);
+        furniture.push_back({iFurnitureCnt.KeyAt(theme), &GLOBAL::iFurnitureCnt[theme]});
+        animals.push_back({iAnimalCnt.KeyAt(theme), &GLOBAL::iAnimalCnt[theme]});
+        accessories.push_back({iSelectAnimalAccCnt.KeyAt(theme), &GLOBAL::iSelectAnimalAccCnt[theme]});
+        motions.push_back({iSelectAnimalMotionCnt.KeyAt(theme), &GLOBAL::iSelectAnimalMotionCnt[theme]});
+    }
+    ProveSum(findings, GLOBAL::iHaveFurnitureCnt, iHaveFurnitureCnt.Key(), furniture, 3 * DEFINE::FURNITURE_SLOTS);
+    ProveSum(findings, GLOBAL::iHaveAnimalCnt, iHaveAnimalCnt.Key(), animals, 1);
+    ProveSum(findings, GLOBAL::iHaveAnimalAccCnt, iHaveAnimalAccCnt.Key(), accessories, DEFINE::MAX_ACC);
+    ProveSum(findings, GLOBAL::iHaveAnimalMotionCnt, iHaveAnimalMotionCnt.Key(), motions, DEFINE::MAX_MOTION);
+
+    for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot) ProveRoom(findings, slot);
+    // Rooms bought prove how many are open; the first is open from the start.
+    for (const auto* count : {&iOpenRoomCnt, &iHaveRoomCnt}) {
+        if (findings.IsDamaged(count->Key()))
+            Prove(findings, count == &iOpenRoomCnt ? GLOBAL::iOpenRoomCnt : GLOBAL::iHaveRoomCnt, count->Key(),
+                  std::max(BoughtRooms(), 1), "the rooms bought");
+    }
+
+    // Stars only rise, so the games that they opened, or that have levels cleared, prove at least as many.
+    if (findings.IsDamaged(iNewStar.Key())) {
+        int least = GLOBAL::iNewStar;
+        for (int place = 1; GLOBAL::bGameOpened.Has(place); ++place) {
+            if (Sound(findings, bGameOpened, place) && GLOBAL::bGameOpened[place])
+                least = std::max(least, DEFINE::GAME_UNLOCK_LEVEL[DEFINE::GameTypeOrder[place]]);
+        }
+        for (int game = 0; GLOBAL::iGameLevel.Has(game); ++game) {
+            if (Sound(findings, iGameLevel, game) && GLOBAL::iGameLevel[game] > 0)
+                least = std::max(least, DEFINE::GAME_UNLOCK_LEVEL[game]);
+        }
+        Prove(findings, GLOBAL::iNewStar, iNewStar.Key(), least, "the games open");
+    }
+    if (findings.IsDamaged(bRoomPageOpened.KeyAt(0)))
+        Prove(findings, GLOBAL::bRoomPageOpened[0], bRoomPageOpened.KeyAt(0), 1, "the first room");
+}
+
+} // namespace QF::Manager::Proofs

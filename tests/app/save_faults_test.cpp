@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "drive/driver.h"
+#include "drive/mansion.h"
+#include "drive/save_stages.h"
+#include "engine/assets/assets.h"
+#include "engine/storage/files.h"
+#include "engine/text/localization.h"
+#include "framework/framework.h"
+#include "framework/save/save_notices.h"
+#include "global/housing_state.h"
+#include "support/temp_folder.h"
+
+// Saves that are not damaged, yet not as this version writes them: from a newer version, left to another user, with
+// the journal of another file beside them, or in a folder that cannot be made.
+namespace {
+
+namespace fs = std::filesystem;
+using drive::Driver;
+using testing::HasSubstr;
+
+// A save of a finished game in the folder.
+void MakeFinishedSave(const fs::path& folder) {
+    Driver driver({.host = {.dataFolder = folder}, .pastTutorial = true});
+    driver.Step();
+    drive::SettleLobby(driver);
+    drive::SaveStage(driver, "finished");
+}
+
+void RunSql(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    char* fault = nullptr;
+    const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &fault);
+    EXPECT_EQ(result, SQLITE_OK) << (fault ? fault : "");
+    sqlite3_free(fault);
+    sqlite3_close(database);
+}
+
+std::string Query(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    std::string answer;
+    sqlite3_exec(
+        database, sql.c_str(),
+        [](void* into, int columns, char** values, char**) {
+            for (int column = 0; column < columns; ++column)
+                *static_cast<std::string*>(into) += std::string(values[column] ? values[column] : "NULL") + "|";
+            return 0;
+        },
+        &answer, nullptr);
+    sqlite3_close(database);
+    return answer;
+}
+
+std::string Read(const fs::path& file) {
+    return engine::ReadFile(file).value_or("");
+}
+
+TEST(SaveFaults, ASaveFromANewerVersionIsReadAndWrittenAndKeepsWhatItAdded) {
+    const TempFolder data;
+    MakeFinishedSave(data.path);
+    const fs::path file = data.path / "save.db";
+    RunSql(file,
+           "ALTER TABLE entries ADD COLUMN since INTEGER DEFAULT 7;"
+           "UPDATE entries SET since = 3 WHERE key = 'lCoin';"
+           "INSERT INTO entries VALUES (0, 'iLanterns', 12, 9);");
+
+    {
+        Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_EQ(GLOBAL::lCoin, 3000);
+        GLOBAL::lCoin += 250;
+        DataMgr::Inst->SaveBalance();
+        DataMgr::Inst->SaveDailyBonusIndex(); // A key that the file lacks.
+        driver.Wait(1);
+        EXPECT_FALSE(driver.App().save.IsFailing());
+    }
+    {
+        const Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_EQ(GLOBAL::lCoin, 3250);
+    }
+    EXPECT_EQ(Query(file, "SELECT value, since FROM entries WHERE key IN ('lCoin', 'iLanterns') ORDER BY key"),
+              "12|9|3250|3|");
+    EXPECT_EQ(Query(file, "SELECT since FROM entries WHERE key = 'DailyBonusIndex'"), "7|");
+}
+
+TEST(SaveFaults, ASaveThatCannotBeWrittenSaysWhyAndIsKeptAsFound) {
+    const TempFolder data;
+    MakeFinishedSave(data.path);
+    const fs::path file = data.path / "save.db";
+    // A newer version whose every row must have a value of its own in a new column.
+    RunSql(file,
+           "CREATE TABLE newer (store INTEGER, key TEXT, value, since INTEGER NOT NULL, PRIMARY KEY (store, key))"
+           " WITHOUT ROWID; INSERT INTO newer SELECT store, key, value, 1 FROM entries; DROP TABLE entries;"
+           "ALTER TABLE newer RENAME TO entries; VACUUM;");
+    const std::string found = Read(file);
+
+    {
+        Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_EQ(GLOBAL::lCoin, 3000);
+        DataMgr::Inst->SaveDailyBonusIndex();
+        driver.Wait(1);
+        EXPECT_TRUE(driver.App().save.IsFailing());
+        EXPECT_TRUE(driver.Shows(engine::Localize("Save_NewerFailing")));
+        EXPECT_FALSE(driver.Shows(engine::Localize("Save_Failing")));
+    }
+    EXPECT_TRUE(Read(file) == found);
+}
+
+// Runs the check as an ordinary user, since root may read and write everything; nothing when there is none.
+template <typename Check>
+bool AsOrdinaryUser(const Check& check) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check as an ordinary user failed";
+    return true;
+}
+
+TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
+    if (geteuid() != 0) GTEST_SKIP() << "the test makes files of root's for an ordinary user";
+    for (const char* shut : {"save.db", "save.db-wal"}) {
+        const TempFolder data;
+        MakeFinishedSave(data.path);
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody) GTEST_SKIP() << "there is no ordinary user";
+        for (const auto& entry : fs::directory_iterator(data.path))
+            ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chown(data.path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        const fs::path file = data.path / shut;
+        if (!fs::exists(file)) engine::ReplaceFile(file, "");
+        ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        const std::string found = Read(data.path / "save.db");
+        std::vector<fs::path> before;
+        for (const auto& entry : fs::directory_iterator(data.path)) before.push_back(entry.path());
+
+        AsOrdinaryUser([&] {
+            try {
+                const app::App app({.host = {.dataFolder = data.path}});
+            } catch (const engine::SaveUnreachable& refusal) {
+                const std::string words = QF::Manager::CannotOpenText(refusal);
+                return refusal.path == file && refusal.owner == "root" && words.find(shut) != std::string::npos &&
+                       words.find("root") != std::string::npos;
+            }
+            return false;
+        });
+        std::vector<fs::path> after;
+        for (const auto& entry : fs::directory_iterator(data.path)) after.push_back(entry.path());
+        std::ranges::sort(before), std::ranges::sort(after);
+        EXPECT_EQ(after, before) << shut;
+        EXPECT_TRUE(Read(data.path / "save.db") == found) << shut;
+    }
+    EXPECT_THAT(engine::Localize("Save_Unreachable_Owner", "save.db", "root"), HasSubstr("belongs to the user root"));
+}
+
+TEST(SaveFaults, AJournalOfAnotherFileIsSetAsideUntouchedAndTheSaveReadWithoutIt) {
+    const TempFolder data, other;
+    MakeFinishedSave(data.path);
+    // Another save, killed with a frame written and not yet taken into its file.
+    const pid_t child = fork();
+    if (child == 0) {
+        engine::SaveFile save(other.path);
+        for (int key = 0; key < 300; ++key) engine::Saves().Save(fmt::format("other{}", key), key);
+        save.Commit();
+        engine::Saves().Save("lCoin", 5);
+        save.Commit();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    const std::string journal = Read(other.path / "save.db-wal");
+    ASSERT_FALSE(journal.empty());
+    engine::ReplaceFile(data.path / "save.db-wal", journal);
+    const std::string found = Read(data.path / "save.db");
+
+    {
+        Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::iOpenRoomCnt, GLOBAL::iGameLevel[0], GLOBAL::bNewTuto),
+                  std::tuple(3000, 28, DEFINE::MAX_LEVEL[0], false));
+        driver.Wait(1);
+        const auto& kept = driver.App().save.KeptAsFound();
+        ASSERT_TRUE(kept);
+        EXPECT_TRUE(Read(*kept) == found);
+        EXPECT_TRUE(Read(kept->string() + "-wal") == journal);
+        EXPECT_TRUE(driver.Shows(engine::Localize("Save_Mended")));
+    }
+    Driver driver({.host = {.dataFolder = data.path}});
+    EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::iOpenRoomCnt), std::tuple(3000, 28));
+    EXPECT_FALSE(driver.App().save.WasMended());
+}
+
+TEST(SaveFaults, AFolderThatCannotBeOpenedIsSaidToBeSo) {
+    std::string climbing;
+    for (int level = 0; level < 1400; ++level) climbing += "../";
+    Driver driver({.host = {.dataFolder = climbing + "nowhere"}, .pastTutorial = true});
+    driver.Wait(1);
+    EXPECT_TRUE(driver.App().save.IsFailing());
+    EXPECT_TRUE(driver.Shows(engine::Localize("Save_FolderFailing")));
+    EXPECT_FALSE(driver.Shows(engine::Localize("Save_Failing")));
+}
+
+} // namespace
