@@ -10,7 +10,6 @@
 
 #include "app/app.h"
 #include "drive/driver.h"
-#include "drive/mansion.h"
 #include "drive/save_stages.h"
 #include "engine/assets/assets.h"
 #include "engine/storage/database.h"
@@ -93,12 +92,7 @@ protected:
     static void SetUpTestSuite() {
         static const Scratch scratch;
         const TempFolder data;
-        {
-            drive::Driver driver({.host = {.dataFolder = data.path}, .pastTutorial = true});
-            driver.Step();
-            drive::SettleLobby(driver);
-            drive::SaveStage(driver, "finished");
-        }
+        drive::MakeSaveOfStage({}, data.path, "finished");
         finished = engine::ReadFile(data.path / "save.db").value();
         entries = EntriesOf(data.path / "save.db");
         StartOn(finished, [&](const app::App&) { reference = TakeSnapshot(); });

@@ -11,7 +11,6 @@
 
 #include "app/app.h"
 #include "drive/driver.h"
-#include "drive/mansion.h"
 #include "drive/save_stages.h"
 #include "engine/assets/assets.h"
 #include "engine/storage/files.h"
@@ -28,14 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using drive::Driver;
 using testing::HasSubstr;
-
-// A save of a finished game in the folder.
-void MakeFinishedSave(const fs::path& folder) {
-    Driver driver({.host = {.dataFolder = folder}, .pastTutorial = true});
-    driver.Step();
-    drive::SettleLobby(driver);
-    drive::SaveStage(driver, "finished");
-}
 
 void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3* database = nullptr;
@@ -69,7 +60,7 @@ std::string Read(const fs::path& file) {
 
 TEST(SaveFaults, ASaveFromANewerVersionIsReadAndWrittenAndKeepsWhatItAdded) {
     const TempFolder data;
-    MakeFinishedSave(data.path);
+    drive::MakeSaveOfStage({}, data.path, "finished");
     const fs::path file = data.path / "save.db";
     RunSql(file,
            "ALTER TABLE entries ADD COLUMN since INTEGER DEFAULT 7;"
@@ -96,7 +87,7 @@ TEST(SaveFaults, ASaveFromANewerVersionIsReadAndWrittenAndKeepsWhatItAdded) {
 
 TEST(SaveFaults, ASaveThatCannotBeWrittenSaysWhyAndIsKeptAsFound) {
     const TempFolder data;
-    MakeFinishedSave(data.path);
+    drive::MakeSaveOfStage({}, data.path, "finished");
     const fs::path file = data.path / "save.db";
     // A newer version whose every row must have a value of its own in a new column.
     RunSql(file,
@@ -137,7 +128,7 @@ TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
     if (geteuid() != 0) GTEST_SKIP() << "the test makes files of root's for an ordinary user";
     for (const char* shut : {"save.db", "save.db-wal"}) {
         const TempFolder data;
-        MakeFinishedSave(data.path);
+        drive::MakeSaveOfStage({}, data.path, "finished");
         const passwd* nobody = getpwnam("nobody");
         if (!nobody) GTEST_SKIP() << "there is no ordinary user";
         for (const auto& entry : fs::directory_iterator(data.path))
@@ -172,7 +163,7 @@ TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
 
 TEST(SaveFaults, AJournalOfAnotherFileIsSetAsideUntouchedAndTheSaveReadWithoutIt) {
     const TempFolder data, other;
-    MakeFinishedSave(data.path);
+    drive::MakeSaveOfStage({}, data.path, "finished");
     // Another save, killed with a frame written and not yet taken into its file.
     const pid_t child = fork();
     if (child == 0) {

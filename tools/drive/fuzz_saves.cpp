@@ -9,7 +9,6 @@
 #include <set>
 
 #include "app/app.h"
-#include "drive/mansion.h"
 #include "drive/save_stages.h"
 #include "drive/workers.h"
 #include "engine/storage/database.h"
@@ -31,16 +30,9 @@ std::filesystem::path SaveIn(const std::filesystem::path& folder) {
     return folder / engine::SaveFile::fileName;
 }
 
-std::string SaveOfStage(const app::Options& givenOptions, std::string_view stage) {
-    app::Options options = givenOptions;
+std::string SaveOfStage(const app::Options& options, std::string_view stage) {
     const std::filesystem::path folder = NewTemporaryFolder("burrowick-fuzz-save");
-    options.host.dataFolder = folder;
-    {
-        Driver driver(options);
-        driver.Step();
-        SettleLobby(driver);
-        SaveStage(driver, stage);
-    }
+    MakeSaveOfStage(options, folder, stage);
     std::string bytes = engine::ReadFile(SaveIn(folder)).value_or("");
     std::filesystem::remove_all(folder);
     return bytes;

@@ -53,4 +53,13 @@ void SaveStage(Driver& driver, std::string_view name) {
     SettleLobby(driver);
 }
 
+void MakeSaveOfStage(app::Options options, const std::filesystem::path& folder, std::string_view stage) {
+    options.host.dataFolder = folder;
+    options.pastTutorial = true;
+    Driver driver(options);
+    driver.Step();
+    SettleLobby(driver);
+    SaveStage(driver, stage);
+}
+
 } // namespace drive

@@ -14,4 +14,7 @@ void CheckSaveStage(std::string_view stage);
 // and restarts on it. A new save is left as it is.
 void SaveStage(Driver& driver, std::string_view stage);
 
+// Leaves a save of that stage in the folder, made by a start with the options on a new game past its tutorial.
+void MakeSaveOfStage(app::Options options, const std::filesystem::path& folder, std::string_view stage);
+
 } // namespace drive

@@ -178,16 +178,18 @@ void SaveFile::Read() {
         } catch (const DatabaseError& error) {
             LogWarning("{} cannot be checked: {}", JournalOf(file, suffix).string(), error.what());
         }
+        // The copy as found keeps the WAL, or the journal that is set aside.
+        if (!journal.empty() && (foreign || suffix == journalSuffixes[0])) {
+            found.journalSuffix = suffix;
+            found.journal = journal;
+        }
         if (!foreign) continue;
         Database alone(file, Access::Frozen);
         ReadThrough(alone);
-        found.journalSuffix = suffix;
-        found.journal = journal;
         foreignJournal = JournalOf(file, suffix);
         LogWarning("{} belongs to another file, so the save is read without it", JournalOf(file, suffix).string());
         return;
     }
-    if (const auto wal = ReadFile(JournalOf(file)); wal && !wal->empty()) found = {found.bytes, "-wal", *wal};
     try {
         auto writable = std::make_unique<Database>(file, Access::ReadWrite);
         ReadThrough(*writable);

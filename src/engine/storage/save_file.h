@@ -59,7 +59,7 @@ public:
     bool WasDamaged() const { return wasDamaged; }
     // Something in a readable save had to be mended or set aside: a value of the stores (Store::NoteMended) or a
     // journal of another file. Before the file is written again, it is kept as it was found, byte for byte, as
-    // "save.db.before-mending-N", with its journal beside it as "save.db.before-mending-N-wal".
+    // "save.db.before-mending-N", with its journal beside it as "save.db.before-mending-N-wal" or "-journal".
     bool WasMended() const;
     // Where that copy is, once it has been made.
     const std::optional<std::filesystem::path>& KeptAsFound() const { return kept; }

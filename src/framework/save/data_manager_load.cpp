@@ -99,7 +99,8 @@ void DataMgr::LoadData(bool) {
     std::apply([&](const auto&... field) { (field.Load(&findings), ...); }, Saved::progress);
     const engine::Store& store = engine::Saves();
     const bool marked = store.KeyExists(Saved::gameMarker);
-    if (marked || Proofs::HoldsProgress(findings)) {
+    const bool hasSave = marked || Proofs::HoldsProgress(findings);
+    if (hasSave) {
         if (store.Load(Saved::gameMarker, std::int64_t{0}) != 1) {
             store.NoteMended(Saved::gameMarker, marked ? "is not true" : "is missing, though the save holds progress",
                              engine::Store::Value(std::int64_t{1}));
@@ -118,7 +119,7 @@ void DataMgr::LoadData(bool) {
             bNewTuto = false;
         }
     }
-    if ((marked || Proofs::HoldsProgress(findings)) && !bNewTuto) {
+    if (hasSave && !bNewTuto) {
         bFirst = false;
         MendDependentRanges();
         SetGivens();

@@ -167,7 +167,7 @@ void AddKeys(std::vector<std::string>& keys, const auto& field, auto... indices)
     field.ForEach([&](const std::string& key, auto&) { keys.push_back(key); }, indices...);
 }
 
-// The groups of keys that the writers of Part 2.104 always write together.
+// The groups of keys that the save's writers always write together.
 std::vector<Group> Groups() {
     using namespace Saved;
     Group always{{gameMarker, "bFirst"}, {}};
