@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -66,11 +67,17 @@ public:
 
     const SavedRange& Range() const { return range; }
     const char* Key() const { return key; }
-    // The key of one entry.
+    // The key of one entry, as loading and saving name it.
     std::string KeyAt(auto... indices) const {
-        std::string entryKey = key;
-        int count = 0;
-        ((entryKey += (count++ > 0 ? "_" : "") + std::to_string(indices)), ...);
+        std::string entryKey;
+        int entries = 0;
+        ForEach(
+            [&](const std::string& found, auto&) {
+                entryKey = found;
+                ++entries;
+            },
+            indices...);
+        assert(entries == 1 && "the indices name one entry");
         return entryKey;
     }
 
