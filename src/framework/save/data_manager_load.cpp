@@ -54,7 +54,7 @@ void MendDependentRanges() {
 
 // The keys that are written but never read back must still be sound, or they are mended.
 void CheckUnread(Findings& findings) {
-    LoadEntry("bFirst", 0, 0, 1, &findings);
+    LoadEntry(Saved::firstMarker, 0, 0, 1, &findings);
     LoadEntry(Saved::iPlayCnt.Key(), 0, 0, Saved::iPlayCnt.Range().max, &findings);
     LoadEntry(Saved::iPlayCnt2.Key(), 0, 0, Saved::iPlayCnt2.Range().max, &findings);
     for (int slot = 0; slot < DEFINE::MAX_THEME; ++slot)

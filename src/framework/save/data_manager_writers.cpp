@@ -22,7 +22,7 @@ void DataMgr::SaveOption() {
 }
 
 void DataMgr::SaveData() {
-    engine::Saves().Save("bFirst", false);
+    engine::Saves().Save(firstMarker, false);
     Save(iPlayCnt, iPlayCnt2, iNewStar, lCoin, bGameOpened, bGameOpenedShow);
     SaveQZItem();
     SaveRoom();

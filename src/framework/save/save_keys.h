@@ -11,6 +11,8 @@ namespace QF::Manager::Saved {
 
 inline constexpr const char* gameMarker = "GAMESAVEDATA";
 inline constexpr const char* coinsOwed = "iCoinsOwed";
+// Written false with every save of the game, and never read back.
+inline constexpr const char* firstMarker = "bFirst";
 inline constexpr const char* optionsMarker = "OPTION_SAVE2";
 
 inline constexpr std::int64_t richest = std::numeric_limits<std::int64_t>::max() / 2;

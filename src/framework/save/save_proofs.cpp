@@ -170,7 +170,7 @@ void AddKeys(std::vector<std::string>& keys, const auto& field, auto... indices)
 // The groups of keys that the save's writers always write together.
 std::vector<Group> Groups() {
     using namespace Saved;
-    Group always{{gameMarker, "bFirst"}, {}};
+    Group always{{gameMarker, firstMarker}, {}};
     std::apply([&](const auto&... field) { (AddKeys(always.keys, field), ...); },
                std::tie(iPlayCnt, iPlayCnt2, iNewStar, lCoin, bGameOpened, bGameOpenedShow, iHammer, iShuffler,
                         iHousingLevel, iPetLevel, iFurnutureLevel, iGameLevel, iHousingHave, iRoomPage, iRoomPageBig,
@@ -186,7 +186,7 @@ std::vector<Group> Groups() {
                                  {{}, {}}};
     AddKeys(groups.back().keys, bCute);
     for (int index = 0; index < DEFINE::MAX_THEME; ++index) {
-        Group room{{"arrRoomIdx" + std::to_string(index)}, {iOpenRoomCnt.Key(), iHaveRoomCnt.Key()}};
+        Group room{{arrRoomIdx.KeyAt(index)}, {iOpenRoomCnt.Key(), iHaveRoomCnt.Key()}};
         for (const auto* field : {&bRoomCompeled, &bRoomOpened}) room.keys.push_back(field->KeyAt(index));
         room.keys.insert(room.keys.end(), {iRoomType.KeyAt(index), iRoomNums.KeyAt(index)});
         Group furniture{{iFurnitureCnt.KeyAt(index), iFurnitureOpenCnt.KeyAt(index)}, {iHaveFurnitureCnt.Key()}};
@@ -227,8 +227,8 @@ void MendMissingFromGroups() {
     mendField(Saved::bNewTuto);
     mendField(Saved::iNewTutoIdx);
     mend(Saved::gameMarker, 1);
-    mend("bFirst", 0);
-    for (int index = 0; index < DEFINE::MAX_THEME; ++index) mend("arrRoomIdx" + std::to_string(index), index);
+    mend(Saved::firstMarker, 0);
+    for (int index = 0; index < DEFINE::MAX_THEME; ++index) mend(Saved::arrRoomIdx.KeyAt(index), index);
 }
 
 bool HoldsProgress(const Findings& findings) {
