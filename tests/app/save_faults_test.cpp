@@ -197,13 +197,78 @@ TEST(SaveFaults, AJournalOfAnotherFileIsSetAsideUntouchedAndTheSaveReadWithoutIt
 }
 
 TEST(SaveFaults, AFolderThatCannotBeOpenedIsSaidToBeSo) {
-    std::string climbing;
-    for (int level = 0; level < 1400; ++level) climbing += "../";
-    Driver driver({.host = {.dataFolder = climbing + "nowhere"}, .pastTutorial = true});
+    const TempFolder top;
+    ASSERT_TRUE(engine::ReplaceFile(top.path / "a-file", "not a folder"));
+    Driver driver({.host = {.dataFolder = top.path / "a-file" / "nowhere"}, .pastTutorial = true});
     driver.Wait(1);
     EXPECT_TRUE(driver.App().save.IsFailing());
     EXPECT_TRUE(driver.Shows(engine::Localize("Save_FolderFailing")));
     EXPECT_FALSE(driver.Shows(engine::Localize("Save_Failing")));
+}
+
+// Each cause that keeps play from being saved has a sentence of its own on the strip.
+TEST(SaveFaults, EachCauseOfAFailingSaveIsNamed) {
+    const TempFolder top;
+    const fs::path tooLong = top.path / std::string(300, 'x');
+    const fs::path journal = top.path / "journal";
+    fs::create_directories(journal);
+    drive::MakeSaveOfStage({}, journal, "finished");
+    fs::remove(journal / "save.db-wal");
+    ASSERT_EQ(mkfifo((journal / "save.db-wal").c_str(), 0600), 0);
+    const struct {
+        fs::path data;
+        std::string sentence;
+    } cases[] = {
+        {tooLong, engine::Localize("Save_PathFailing")},
+        {journal, engine::Localize("Save_NotAFileFailing", "save.db-wal")},
+    };
+    for (const auto& [data, sentence] : cases) {
+        SCOPED_TRACE(sentence);
+        Driver driver({.host = {.dataFolder = data}, .pastTutorial = true});
+        GLOBAL::lCoin += 5;
+        DataMgr::Inst->SaveBalance();
+        driver.Wait(1);
+        EXPECT_TRUE(driver.App().save.IsFailing());
+        EXPECT_TRUE(driver.Shows(sentence));
+        EXPECT_FALSE(driver.Shows(engine::Localize("Save_Failing")));
+    }
+}
+
+// As a long XDG_DATA_HOME or a --data folder nested deep gives it: the game is saved there like anywhere else.
+TEST(SaveFaults, AFinishedGameInAFolderWithALongPathPlaysOn) {
+    const TempFolder top;
+    fs::path data = top.path;
+    while (data.string().size() < 1200) data /= "a-folder-of-a-folder-of-a-folder-of-saves";
+    fs::create_directories(data);
+    drive::MakeSaveOfStage({}, data, "finished");
+    {
+        Driver driver({.host = {.dataFolder = data}});
+        EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::iOpenRoomCnt, GLOBAL::bNewTuto), std::tuple(3000, 28, false));
+        GLOBAL::lCoin += 250;
+        DataMgr::Inst->SaveBalance();
+        driver.Wait(1);
+        EXPECT_FALSE(driver.App().save.IsFailing());
+    }
+    const Driver driver({.host = {.dataFolder = data}});
+    EXPECT_EQ(GLOBAL::lCoin, 3250);
+    EXPECT_FALSE(fs::exists(data / "save.db.damaged-1"));
+}
+
+TEST(SaveFaults, ASaveReplacedWhilePlayingIsKeptAndThePlayerToldWhere) {
+    const TempFolder data, backup;
+    drive::MakeSaveOfStage({}, data.path, "finished");
+    drive::MakeSaveOfStage({}, backup.path, "half");
+    Driver driver({.host = {.dataFolder = data.path}});
+    GLOBAL::lCoin += 250;
+    DataMgr::Inst->SaveBalance();
+    driver.Wait(1);
+    fs::rename(backup.path / "save.db", data.path / "save.db");
+    GLOBAL::lCoin += 1;
+    DataMgr::Inst->SaveBalance();
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Shows(engine::Localize("Save_Incoming", "save.db", "save.db.incoming-1")));
+    driver.Restart();
+    EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::iOpenRoomCnt), std::tuple(3251, 28));
 }
 
 } // namespace

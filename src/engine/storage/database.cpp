@@ -4,19 +4,54 @@
 #include <sqlite3.h>
 
 #include <cctype>
+#include <cstring>
 
 namespace engine {
 namespace {
 
+// SQLite's own file systems resolve every link in a name and refuse a result of over 512 bytes, so that a save folder
+// nested deep could not be opened at all. These take a full name as given: the save names its files through the
+// descriptor of its folder, which is short however long the folder's path is.
+struct AsGiven {
+    sqlite3_vfs locking, lockless;
+    static inline decltype(sqlite3_vfs::xFullPathname) resolve = nullptr;
+
+    AsGiven() : locking(Over("unix", "as-given")), lockless(Over("unix-none", "as-given-none")) {
+        sqlite3_vfs_register(&locking, 0);
+        sqlite3_vfs_register(&lockless, 0);
+    }
+    static sqlite3_vfs Over(const char* base, const char* name) {
+        sqlite3_vfs system = *sqlite3_vfs_find(base);
+        resolve = system.xFullPathname;
+        system.zName = name;
+        system.xFullPathname = FullName;
+        return system;
+    }
+    static int FullName(sqlite3_vfs* system, const char* name, int size, char* out) {
+        if (name[0] != '/') return resolve(system, name, size, out);
+        if (std::strlen(name) >= static_cast<std::size_t>(size)) return SQLITE_CANTOPEN;
+        std::strcpy(out, name);
+        return SQLITE_OK;
+    }
+};
+
 std::string UriOf(const std::string& file, Database::Access access) {
-    constexpr const char* options[] = {"mode=rwc", "mode=rw", "mode=ro&vfs=unix-none", "immutable=1"};
+    static const AsGiven registered;
+    constexpr const char* options[] = {"mode=rwc&vfs=as-given", "mode=rw&vfs=as-given", "mode=ro&vfs=as-given-none",
+                                       "immutable=1&vfs=as-given"};
     std::string uri = "file:";
     for (const unsigned char letter : file)
         uri += std::isalnum(letter) ? std::string(1, letter) : fmt::format("%{:02X}", letter);
     return uri + "?" + options[static_cast<int>(access)];
 }
 
+// In UTF-8 whatever the file's own encoding is, which may be UTF-16.
 std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+std::string BytesAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
 }
@@ -25,6 +60,7 @@ Store::Value ValueAt(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(row, column));
         case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+        case SQLITE_BLOB: return BytesAt(row, column);
         default: return TextAt(row, column);
     }
 }
@@ -95,6 +131,10 @@ void Database::Write(int store, const std::string& key, const Store::Value* valu
 void Database::Commit() {
     Run("COMMIT");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::KeepJournalOnClose() {
+    sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 Database::Statement Database::Prepare(const char* sql) {

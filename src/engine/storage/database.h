@@ -38,9 +38,12 @@ public:
     void ReadAll(const Visitor& visit);
 
     void Begin() { Run("BEGIN IMMEDIATE"); }
-    // No value deletes the key. Columns that another version of the game added are left as they are.
+    // No value deletes the key, as only tools that damage a save do. Columns that another version of the game added are
+    // left as they are.
     void Write(int store, const std::string& key, const Store::Value* value);
     void Commit();
+    // Leaves the WAL as it is when the connection closes, rather than taking it into the file and removing it.
+    void KeepJournalOnClose();
 
 private:
     struct Closer {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -88,11 +89,23 @@ bool ReplaceFile(const fs::path& file, std::string_view bytes) {
     return false;
 }
 
+fs::path FreeName(const std::function<fs::path(int)>& numbered, int first,
+                  std::span<const std::string_view> companions) {
+    const auto taken = [&](const fs::path& name) {
+        std::error_code ignored; // What cannot be looked at cannot be written either.
+        return fs::exists(fs::symlink_status(name, ignored)) ||
+               std::ranges::any_of(companions, [&](std::string_view suffix) {
+                   return fs::exists(fs::symlink_status(name.string() + std::string(suffix), ignored));
+               });
+    };
+    int number = first;
+    while (taken(numbered(number))) ++number;
+    return numbered(number);
+}
+
 std::optional<fs::path> MoveAside(const fs::path& file) {
+    const fs::path aside = FreeName([&](int number) { return fmt::format("{}.damaged-{}", file.string(), number); });
     std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
     fs::rename(file, aside, error);
     if (!error) return aside;
     LogError("Could not move {} aside: {}", file.string(), error.message());

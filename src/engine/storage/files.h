@@ -1,13 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace engine {
 
 // Writes the file whole or not at all, creating its folder if need be. A failure is logged and gives false.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The first of the names that `numbered` gives, counting up from `first`, at which neither a file stands nor any of its
+// companions: the name with one of the suffixes added, as a journal stands beside its database.
+std::filesystem::path FreeName(const std::function<std::filesystem::path(int number)>& numbered, int first = 1,
+                               std::span<const std::string_view> companions = {});
 
 // Renames a file that cannot be read to a name that is still free, such as "save.db.damaged-1", and returns that.
 // A failure is logged and gives nothing.

@@ -33,9 +33,26 @@ const fs::path& Created(const fs::path& folder) {
     return folder;
 }
 
-constexpr const char* journalSuffixes[] = {"-wal", "-journal"};
+// The folder as its descriptor names it, which is short however deep the folder is; its path where there is no such
+// name, or the folder could not be opened.
+fs::path ReachOf(const Descriptor& folder, const fs::path& path) {
+    const fs::path reach = fmt::format("/proc/self/fd/{}", folder.number);
+    std::error_code ignored;
+    return folder.number >= 0 && fs::is_directory(reach, ignored) ? reach : path;
+}
 
-fs::path JournalOf(const fs::path& file, std::string_view suffix = "-wal") {
+// Where the save's file really is, since SQLite opens no link: its own folder and name, or those of the file that
+// "save.db" leads to. Its journals and copies stand beside it.
+fs::path HomeOf(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) return file;
+    const fs::path target = fs::canonical(file, error);
+    return error ? file : target;
+}
+
+constexpr std::string_view wal = SaveCopies::journals[0], rollback = SaveCopies::journals[1];
+
+fs::path JournalOf(const fs::path& file, std::string_view suffix = wal) {
     return file.string() + std::string(suffix);
 }
 
@@ -44,10 +61,12 @@ bool Exists(const fs::path& file) {
     return fs::exists(file, ignored);
 }
 
-// Thrown when the folder of the save cannot be made.
-class FolderError : public std::runtime_error {
+// Thrown when the folder of the save cannot be made, or when something in it stands in the way of a write.
+class WriteRefused : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    WriteRefused(SaveFault fault, const std::string& message) : std::runtime_error(message), fault(fault) {}
+
+    const SaveFault fault;
 };
 
 bool IsDiskFault(const std::error_code& error) {
@@ -60,12 +79,13 @@ void MakeFolder(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (!error) return;
     if (IsDiskFault(error)) throw fs::filesystem_error("cannot make the folder", folder, error);
-    throw FolderError(fmt::format("cannot make or open the folder {}: {}", folder.string(), error.message()));
+    const auto fault = error == std::errc::filename_too_long ? SaveFault::PathTooLong : SaveFault::Folder;
+    throw WriteRefused(fault, fmt::format("cannot make or open the folder {}: {}", folder.string(), error.message()));
 }
 
 // Made under another name, so that a save without our table can only be a damaged one.
-void CreateEmpty(const fs::path& file) {
-    MakeFolder(file.parent_path());
+void CreateEmpty(const fs::path& file, const fs::path& folder) {
+    MakeFolder(folder);
     const fs::path draft = file.string() + ".new";
     for (const fs::path& leftover : {draft, JournalOf(draft), JournalOf(file)}) fs::remove(leftover);
     Database(draft, Database::Access::Create);
@@ -79,33 +99,15 @@ std::string OwnerOf(const struct stat& info) {
     return account ? account->pw_name : std::to_string(info.st_uid);
 }
 
-// Only a refusal counts; a read-only disk, say, shows when the first write fails.
+// Only a refusal of permission counts. A read-only disk or an immutable file, which refuse for their own reasons,
+// show when the first write fails, and the save is read as on any disk.
 bool IsShut(const fs::path& path, int access) {
-    return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
+    return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// Before anything else, so that a save left to another user is neither read as damaged nor moved. A folder that may
-// not be written holds no save of this user's unless one is in it.
-void CheckReachable(const fs::path& folder, const fs::path& file) {
+bool IsRegular(const fs::path& path) {
     struct stat info {};
-    if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
-    if (IsShut(folder, R_OK | X_OK)) throw SaveUnreachable(folder, OwnerOf(info));
-    const struct stat folderInfo = info;
-    for (const fs::path& path : {file, JournalOf(file, journalSuffixes[0]), JournalOf(file, journalSuffixes[1])}) {
-        if (lstat(path.c_str(), &info) != 0) continue;
-        if (IsShut(path, R_OK | W_OK)) throw SaveUnreachable(path, OwnerOf(info));
-        if (IsShut(folder, W_OK)) throw SaveUnreachable(folder, OwnerOf(folderInfo));
-    }
-}
-
-// A name beside the file that no other file has, with room for a journal beside it.
-fs::path FreeName(const fs::path& file, std::string_view what) {
-    for (int number = 1;; ++number) {
-        const fs::path name = fmt::format("{}.{}-{}", file.string(), what, number);
-        if (!Exists(name) && !Exists(JournalOf(name, journalSuffixes[0])) &&
-            !Exists(JournalOf(name, journalSuffixes[1])))
-            return name;
-    }
+    return stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
 bool IsInWalMode(const std::string& bytes) {
@@ -129,22 +131,77 @@ std::optional<Keys> KeysOf(const fs::path& file, Database::Access access) {
     return keys;
 }
 
+std::optional<std::pair<dev_t, ino_t>> IdentityOf(const fs::path& file) {
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) return std::nullopt;
+    return std::pair(info.st_dev, info.st_ino);
+}
+
+SaveFault FaultOf(const std::runtime_error& error) {
+    if (const auto* refused = dynamic_cast<const WriteRefused*>(&error)) return refused->fault;
+    const auto* refusal = dynamic_cast<const DatabaseError*>(&error);
+    switch (refusal ? refusal->code : SQLITE_IOERR) {
+        // The file was read, so a statement of ours that it refuses meets a table that is not of our making.
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_SCHEMA: return SaveFault::NewerSave;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveFault::InUse;
+        default: return SaveFault::Disk;
+    }
+}
+
+SaveUnreachable::Cause CauseOf(const DatabaseError& error) {
+    using enum SaveUnreachable::Cause;
+    switch (error.code) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return InUse;
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return Shut;
+        default: return Unreadable;
+    }
+}
+
+std::string SentenceFor(const fs::path& path, const std::string& owner, SaveUnreachable::Cause cause) {
+    switch (cause) {
+        case SaveUnreachable::Cause::NotAFile: return fmt::format("{} is not a regular file", path.string());
+        case SaveUnreachable::Cause::InUse: return fmt::format("{} is held by another program", path.string());
+        case SaveUnreachable::Cause::Unreadable: return fmt::format("{} would not be read", path.string());
+        default:
+            if (owner.empty()) return fmt::format("{} may not be read and written", path.string());
+            return fmt::format("{} belongs to {}", path.string(), owner);
+    }
+}
+
 } // namespace
 
-SaveUnreachable::SaveUnreachable(const fs::path& path, std::string owner)
-    : std::runtime_error(owner.empty()
-                             ? fmt::format("The save cannot be opened: {} may not be read and written", path.string())
-                             : fmt::format("The save cannot be opened: {} belongs to {}", path.string(), owner)),
+SaveUnreachable::SaveUnreachable(const fs::path& path, std::string owner, Cause cause)
+    : std::runtime_error("The save cannot be opened: " + SentenceFor(path, owner, cause)),
       path(path),
-      owner(std::move(owner)) {}
+      owner(std::move(owner)),
+      cause(cause) {}
 
-SaveFile::SaveFile(const fs::path& folder) : file(folder / fileName), folderLock(Created(folder), O_RDONLY) {
+SaveFile::SaveFile(const fs::path& folder)
+    : folder(folder),
+      file(folder / fileName),
+      folderLock(Created(folder), O_RDONLY | O_DIRECTORY),
+      home(HomeOf(file).parent_path()),
+      name(HomeOf(file).filename()),
+      homeFolder(home, O_RDONLY | O_DIRECTORY),
+      reach(ReachOf(homeFolder, home)) {
     if (flock(folderLock.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw FolderInUse(fmt::format("The game is already running on {}", folder.string()));
-    CheckReachable(folder, file);
+    CheckReachable();
+    if (Exists(Saved())) LockSave();
     try {
-        if (Exists(file)) Read();
+        if (Exists(Saved())) Read();
     } catch (const DatabaseError& error) {
+        // Only a file whose bytes are proven wrong is set aside; any other trouble leaves it as it was found.
+        if (!error.damaged) {
+            LogError("The save {} cannot be opened: {}", file.string(), error.what());
+            throw SaveUnreachable(file, "", CauseOf(error));
+        }
         LogError("The save {} cannot be read: {}", file.string(), error.what());
         stores = {};
         found = {};
@@ -164,64 +221,88 @@ bool SaveFile::WasMended() const {
     return foreignJournal || setAside || std::ranges::any_of(stores, [](const Store& store) { return store.Mended(); });
 }
 
+SaveFault SaveFile::Fault() const {
+    if (failing) return fault;
+    return noRoomToMend ? SaveFault::NoRoomToMend : SaveFault::None;
+}
+
+// Before anything else, so that a save left to another user is neither read as damaged nor moved. A folder that may
+// not be written holds no save of this user's unless one is in it.
+void SaveFile::CheckReachable() const {
+    struct stat info {};
+    if (stat(reach.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
+    if (IsShut(reach, R_OK | X_OK)) throw SaveUnreachable(home, OwnerOf(info));
+    if (!IsRegular(Saved())) throw SaveUnreachable(file, "", SaveUnreachable::Cause::NotAFile);
+    const struct stat folderInfo = info;
+    for (const std::string_view suffix : {std::string_view(), wal, rollback}) {
+        const fs::path path = JournalOf(Saved(), suffix);
+        if (lstat(path.c_str(), &info) != 0) continue;
+        if (IsShut(path, R_OK | W_OK)) throw SaveUnreachable(Shown(path), OwnerOf(info));
+        if (IsShut(reach, W_OK)) throw SaveUnreachable(home, OwnerOf(folderInfo));
+    }
+}
+
+// A lock on the file, not only on its folder: a save reached from another folder, through a link, is still one game.
+void SaveFile::LockSave() {
+    saveLock.emplace(Saved(), O_RDONLY);
+    if (flock(saveLock->number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw FolderInUse(fmt::format("The game is already running on {}, through another folder", file.string()));
+}
+
 void SaveFile::Read() {
     using Access = Database::Access;
     // SQLite would take an empty file for a new one, and delete its journal.
-    if (std::error_code ignored; fs::is_empty(file, ignored)) throw DatabaseError("the file is empty", true);
-    found.bytes = ReadFile(file).value_or("");
+    if (std::error_code ignored; fs::is_empty(Saved(), ignored)) throw DatabaseError("the file is empty", true);
+    found.bytes = ReadFile(Saved()).value_or("");
+    for (const std::string_view suffix : {wal, rollback}) {
+        // Neither read nor written, as the game's other files are when something else stands at their names.
+        if (!IsRegular(JournalOf(Saved(), suffix))) irregular = Shown(JournalOf(Saved(), suffix));
+    }
+    if (!irregular.empty()) {
+        Database alone(Saved(), Access::Frozen);
+        ReadThrough(alone);
+        return;
+    }
     // A journal is checked before SQLite may take it in; one that belongs to another file is set aside.
-    for (const char* suffix : journalSuffixes) {
-        const std::string journal = ReadFile(JournalOf(file, suffix)).value_or("");
+    for (const std::string_view suffix : {wal, rollback}) {
+        std::string journal = ReadFile(JournalOf(Saved(), suffix)).value_or("");
+        if (journal.empty()) continue;
         bool foreign = false;
         try {
-            foreign = !journal.empty() && IsJournalForeign(suffix, journal);
+            foreign = IsJournalForeign(suffix);
         } catch (const DatabaseError& error) {
             LogWarning("{} cannot be checked: {}", JournalOf(file, suffix).string(), error.what());
         }
         // The copy as found keeps the WAL, or the journal that is set aside.
-        if (!journal.empty() && (foreign || suffix == journalSuffixes[0])) {
-            found.journalSuffix = suffix;
-            found.journal = journal;
-        }
+        if (foreign || suffix == wal) found.journal = {std::string(suffix), std::move(journal)};
         if (!foreign) continue;
-        Database alone(file, Access::Frozen);
+        Database alone(Saved(), Access::Frozen);
         ReadThrough(alone);
-        foreignJournal = JournalOf(file, suffix);
+        foreignJournal = JournalOf(Saved(), suffix);
         LogWarning("{} belongs to another file, so the save is read without it", JournalOf(file, suffix).string());
         return;
     }
     try {
-        auto writable = std::make_unique<Database>(file, Access::ReadWrite);
+        auto writable = std::make_unique<Database>(Saved(), Access::ReadWrite);
         ReadThrough(*writable);
         database = std::move(writable);
+        NoteOwnJournal();
     } catch (const DatabaseError& error) {
         if (error.damaged) throw;
-        Database readable(file, Exists(JournalOf(file)) ? Access::ReadOnly : Access::Frozen);
+        Database readable(Saved(), Exists(JournalOf(Saved())) ? Access::ReadOnly : Access::Frozen);
         ReadThrough(readable);
     }
 }
 
-// Whether the file with the journal taken in fails its checks, or loses keys, while the file alone passes them. A WAL
-// file names no database, and the game never deletes a key, so this is how a journal shows that it is another
-// file's; a file in WAL mode has no rollback journal of its own.
-bool SaveFile::IsJournalForeign(const std::string& suffix, const std::string& bytes) {
+// A WAL names no database, so it shows that it is another file's by what taking it in would do: break the file, or
+// lose keys, which the store never deletes. A rollback journal cannot be a WAL file's own; beside a file that keeps
+// one, SQLite rolls it back as it should.
+bool SaveFile::IsJournalForeign(std::string_view suffix) {
     using Access = Database::Access;
-    const std::optional<Keys> alone = KeysOf(file, Access::Frozen);
+    if (suffix == rollback) return IsInWalMode(found.bytes);
+    const std::optional<Keys> alone = KeysOf(Saved(), Access::Frozen);
     if (!alone || alone->empty()) return false; // The journal may be all that is left.
-    std::optional<Keys> together;
-    if (suffix == journalSuffixes[0]) {
-        together = KeysOf(file, Access::ReadOnly);
-    } else if (IsInWalMode(found.bytes)) {
-        return true;
-    } else {
-        // Rolled back on a copy, since rolling back writes into the file.
-        const fs::path trial = FreeName(file, "checking");
-        if (ReplaceFile(trial, found.bytes) && ReplaceFile(JournalOf(trial, suffix), bytes))
-            together = KeysOf(trial, Access::ReadWrite);
-        std::error_code ignored;
-        for (const fs::path& leftover : {trial, JournalOf(trial, suffix), JournalOf(trial)})
-            fs::remove(leftover, ignored);
-    }
+    const std::optional<Keys> together = KeysOf(Saved(), Access::ReadOnly);
     return !together || !std::ranges::includes(*together, *alone);
 }
 
@@ -234,75 +315,111 @@ void SaveFile::ReadThrough(Database& source) {
 }
 
 bool SaveFile::ClearAwayDamage() {
-    const auto aside = MoveAside(file);
+    saveLock.reset();
+    const auto aside = SaveCopies(Saved(), "damaged").Take();
     if (!aside) return false;
-    for (const char* suffix : journalSuffixes) {
-        std::error_code ignored; // There may be no journal.
-        fs::rename(JournalOf(file, suffix), JournalOf(*aside, suffix), ignored);
-    }
-    LogWarning("The damaged save is kept as {}", aside->string());
+    LogWarning("The damaged save is kept as {}", Shown(*aside).string());
     damageInTheWay = false;
     return true;
 }
 
 bool SaveFile::KeepAsFound() {
     if (kept || found.bytes.empty()) return true;
-    const fs::path copy = FreeName(file, "before-mending");
-    if (!found.journal.empty() && !ReplaceFile(JournalOf(copy, found.journalSuffix), found.journal)) return false;
-    if (!ReplaceFile(copy, found.bytes)) return false;
-    LogWarning("The save as it was found is kept as {}", copy.string());
-    kept = copy;
+    const auto copy = SaveCopies(Saved(), "before-mending").Keep(found.bytes, found.journal);
+    if (!copy) return false;
+    kept = Shown(*copy);
+    LogWarning("The save as it was found is kept as {}", kept->string());
     found = {};
     return true;
 }
 
+// Another program, such as a sync tool or a backup restored, put a file at the save's name while the game ran.
+bool SaveFile::IsReplaced() const {
+    struct stat ours {};
+    if (!saveLock || fstat(saveLock->number, &ours) != 0) return false;
+    const auto now = IdentityOf(Saved());
+    return now ? *now != Identity(ours.st_dev, ours.st_ino) : errno == ENOENT;
+}
+
+// Keeps the file that came as a copy, and writes the whole of this run's game anew in its place: the stores hold all
+// of it. This run's WAL goes, lest it be rolled into the newcomer; one that came with it goes along with it.
+void SaveFile::SetAsideReplacement() {
+    if (database) database->KeepJournalOnClose();
+    database.reset();
+    if (ownJournal && IdentityOf(JournalOf(Saved())) == ownJournal) fs::remove(JournalOf(Saved()));
+    ownJournal.reset();
+    saveLock.reset();
+    if (Exists(Saved())) {
+        const auto copy = SaveCopies(Saved(), "incoming").Take();
+        if (!copy) throw std::runtime_error("the file put in the save's place cannot be set aside");
+        incoming = Shown(*copy);
+        LogWarning("Another program put a save in place of this one; it is kept as {}", incoming->string());
+    }
+    for (Store& store : stores)
+        for (const auto& [key, value] : store.values) store.changed.insert(key);
+}
+
+void SaveFile::NoteOwnJournal() {
+    ownJournal = IdentityOf(JournalOf(Saved()));
+}
+
 void SaveFile::Connect() {
-    if (damageInTheWay && Exists(file) && !ClearAwayDamage()) throw std::runtime_error("a damaged save is in the way");
+    if (damageInTheWay && Exists(Saved()) && !ClearAwayDamage())
+        throw std::runtime_error("a damaged save is in the way");
     damageInTheWay = false;
+    for (const std::string_view suffix : {wal, rollback}) {
+        if (!IsRegular(JournalOf(Saved(), suffix))) {
+            irregular = Shown(JournalOf(Saved(), suffix));
+            throw WriteRefused(SaveFault::NotAFile, irregular.string() + " is not a regular file");
+        }
+    }
     if (foreignJournal) {
-        if (!KeepAsFound()) throw std::runtime_error("the save as it was found cannot be kept");
+        if (!kept) throw std::runtime_error("the save as it was found cannot be kept");
         std::error_code error;
         if (!fs::remove(*foreignJournal, error) && error)
             throw fs::filesystem_error("cannot set aside", *foreignJournal, error);
         foreignJournal.reset();
         setAside = true;
     }
-    if (!Exists(file)) {
-        CreateEmpty(file);
+    if (!Exists(Saved())) {
+        CreateEmpty(Saved(), home);
         for (Store& store : stores)
             for (const auto& [key, value] : store.values) store.changed.insert(key);
     }
-    database = std::make_unique<Database>(file, Database::Access::ReadWrite);
+    if (!saveLock) LockSave();
+    database = std::make_unique<Database>(Saved(), Database::Access::ReadWrite);
 }
 
 bool SaveFile::WriteChanges() {
     if (scratch) return true;
-    for (Store& store : stores) store.ApplyRepairs();
+    // Nothing mended is written before the file as found is safe; play is written all the same.
+    bool mayMend = !WasMended() || kept;
+    if (!mayMend && --framesToCopy <= 0) {
+        mayMend = KeepAsFound();
+        noRoomToMend = !mayMend;
+        framesToCopy = mayMend ? 0 : framesBetweenRetries;
+    }
+    if (mayMend)
+        for (Store& store : stores) store.ApplyRepairs();
     const bool unchanged = std::ranges::all_of(stores, [](const Store& store) { return store.changed.empty(); });
     if (unchanged && !foreignJournal) return true;
     try {
-        if (WasMended() && !KeepAsFound()) throw std::runtime_error("the save as it was found cannot be kept");
+        if (IsReplaced()) SetAsideReplacement();
         if (!database) Connect();
         database->Begin();
         for (int index = 0; index < std::ssize(stores); ++index) {
-            for (const std::string& key : stores[index].changed) {
-                const auto entry = stores[index].values.find(key);
-                database->Write(index, key, entry == stores[index].values.end() ? nullptr : &entry->second);
-            }
+            for (const std::string& key : stores[index].changed)
+                database->Write(index, key, &stores[index].values.at(key));
         }
         database->Commit();
+        NoteOwnJournal();
     } catch (const std::runtime_error& error) {
         database.reset();
-        const auto* refusal = dynamic_cast<const DatabaseError*>(&error);
-        // The file was read, so a statement of ours that it refuses meets a table that is not of our making.
-        const bool newer = refusal && (refusal->code == SQLITE_ERROR || refusal->code == SQLITE_CONSTRAINT ||
-                                       refusal->code == SQLITE_MISMATCH || refusal->code == SQLITE_SCHEMA);
-        fault = newer                                      ? SaveFault::NewerSave
-                : dynamic_cast<const FolderError*>(&error) ? SaveFault::Folder
-                                                           : SaveFault::Disk;
+        fault = FaultOf(error);
         if (!failing) LogError("Could not write the save {}: {}", file.string(), error.what());
         return false;
     }
+    irregular.clear();
     for (Store& store : stores) store.changed.clear();
     if (failing) LogInfo("The save is being written again");
     return true;

@@ -13,25 +13,31 @@ using namespace engine;
 constexpr int noticeDepth = 900;
 constexpr float stripHeight = 84;
 
-std::string_view FailureText(SaveFault fault) {
-    switch (fault) {
-        case SaveFault::Folder: return "Save_FolderFailing";
-        case SaveFault::NewerSave: return "Save_NewerFailing";
-        default: return "Save_Failing";
+std::string FailureText(const SaveFile& save) {
+    switch (save.Fault()) {
+        case SaveFault::Folder: return Localize("Save_FolderFailing");
+        case SaveFault::PathTooLong: return Localize("Save_PathFailing");
+        case SaveFault::NewerSave: return Localize("Save_NewerFailing");
+        case SaveFault::InUse: return Localize("Save_InUseFailing");
+        case SaveFault::NotAFile: return Localize("Save_NotAFileFailing", save.FaultPath().filename().string());
+        case SaveFault::NoRoomToMend: return Localize("Save_NoRoomToMend");
+        default: return Localize("Save_Failing");
     }
 }
 
-// Slides in from the top edge while writes fail, and says why. It takes no touches, since play goes on.
+// Slides in from the top edge while writes fail, or the mending waits, and says why. It takes no touches, since play
+// goes on.
 class FailureStrip : public Component {
 public:
     FailureStrip(const SaveFile& save, Text& label) : save(save), label(label) {}
 
     void Update() override {
-        if (const SaveFault now = save.Fault(); now != SaveFault::None && now != fault) {
+        const SaveFault now = save.Fault();
+        if (now != SaveFault::None && now != fault) {
             fault = now;
-            label.SetText(Localize(FailureText(fault)));
+            label.SetText(FailureText(save));
         }
-        shown = glm::clamp(shown + (save.IsFailing() ? 4 : -4) * Time::frameSeconds, 0.f, 1.f);
+        shown = glm::clamp(shown + (now != SaveFault::None ? 4 : -4) * Time::frameSeconds, 0.f, 1.f);
         object->position.y = glm::mix(stripHeight, -stripHeight / 2 - 6, Eased(Ease::OutBack, shown));
         object->opacity = shown;
     }
@@ -43,8 +49,8 @@ private:
     float shown = 0;
 };
 
-void ShowNotice(Object& layer, std::string_view title, std::string_view message) {
-    const kit::Notice notice = kit::HiddenNotice(layer, Localize(title), Localize(message));
+void ShowNotice(Object& layer, std::string_view title, const std::string& message) {
+    const kit::Notice notice = kit::HiddenNotice(layer, Localize(title), message);
     Object& root = notice.object;
     root.GetInChildren<Touchable>()->swallowsGestures = true;
     notice.ok.Bind("TouchSaveNotice", root, [&root] {
@@ -54,20 +60,28 @@ void ShowNotice(Object& layer, std::string_view title, std::string_view message)
     root.SetActive(true);
 }
 
-// Tells, once, that something in the save was mended, whenever in the run a reader finds it.
-class MendedWatch : public Component {
+// Tells, once, that something in the save was mended, whenever in the run a reader finds it, as soon as the file as
+// found is safe; and that another program put a save in this one's place, once that is kept.
+class SaveWatch : public Component {
 public:
-    explicit MendedWatch(const SaveFile& save) : save(save) {}
+    explicit SaveWatch(const SaveFile& save) : save(save) {}
 
     void Update() override {
-        if (told || !save.WasMended()) return;
-        told = true;
-        ShowNotice(*object, "Save_Mended_Title", "Save_Mended");
+        if (!toldMended && save.WasMended() && save.KeptAsFound()) {
+            toldMended = true;
+            ShowNotice(*object, "Save_Mended_Title", Localize("Save_Mended"));
+        }
+        if (const auto& incoming = save.SetAsideIncoming(); incoming && incoming != toldIncoming) {
+            toldIncoming = incoming;
+            ShowNotice(*object, "Save_Incoming_Title",
+                       Localize("Save_Incoming", SaveFile::fileName, incoming->filename().string()));
+        }
     }
 
 private:
     const SaveFile& save;
-    bool told = false;
+    bool toldMended = false;
+    std::optional<std::filesystem::path> toldIncoming;
 };
 
 void AddFailureStrip(Object& layer, const SaveFile& save) {
@@ -84,13 +98,19 @@ void AddFailureStrip(Object& layer, const SaveFile& save) {
 
 void AddSaveNotices(Object& parent, const SaveFile& save) {
     Object& layer = kit::Layer(parent, "SaveNotices", noticeDepth);
-    if (save.WasDamaged()) ShowNotice(layer, "Save_Damaged_Title", "Save_Damaged");
-    layer.Add<MendedWatch>(save);
+    if (save.WasDamaged()) ShowNotice(layer, "Save_Damaged_Title", Localize("Save_Damaged"));
+    layer.Add<SaveWatch>(save);
     AddFailureStrip(layer, save);
 }
 
 std::string CannotOpenText(const SaveUnreachable& refusal) {
     const std::string name = refusal.path.filename().string();
+    switch (refusal.cause) {
+        case SaveUnreachable::Cause::NotAFile: return Localize("Save_Unreachable_NotAFile", name);
+        case SaveUnreachable::Cause::InUse: return Localize("Save_Unreachable_InUse", name);
+        case SaveUnreachable::Cause::Unreadable: return Localize("Save_Unreachable_Unreadable", name);
+        case SaveUnreachable::Cause::Shut: break;
+    }
     if (refusal.owner.empty()) return Localize("Save_Unreachable_Shut", name);
     return Localize("Save_Unreachable_Owner", name, refusal.owner);
 }

@@ -11,12 +11,10 @@ namespace fs = std::filesystem;
 
 // "image.png", then "image-2.png" and so on.
 fs::path FreeName(const fs::path& folder, const fs::path& name) {
-    fs::path file = folder / name;
-    std::error_code ignored;
-    for (int number = 2; fs::exists(file, ignored); ++number) {
-        file = folder / fmt::format("{}-{}{}", name.stem().string(), number, name.extension().string());
-    }
-    return file;
+    return engine::FreeName([&](int number) {
+        if (number == 1) return folder / name;
+        return folder / fmt::format("{}-{}{}", name.stem().string(), number, name.extension().string());
+    });
 }
 
 } // namespace
