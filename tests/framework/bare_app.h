@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/audio/audio.h"
+#include "engine/storage/database.h"
 #include "engine/storage/save_file.h"
 #include "framework/framework.h"
 #include "support/temp_folder.h"
@@ -14,9 +15,16 @@ class BareApp : public testing::Test {
 protected:
     BareApp() { Restart(); }
 
-    void Restart() {
+    // Starts again on the save as it stands; with keys, on the save without them, as a damaged one may be.
+    void Restart(std::initializer_list<std::string_view> missing = {}) {
         world.reset();
         save.reset();
+        if (missing.size() > 0) {
+            engine::Database file(folder.path / engine::SaveFile::fileName, engine::Database::Access::ReadWrite);
+            file.Begin();
+            for (const std::string_view key : missing) file.Write(0, std::string(key), nullptr);
+            file.Commit();
+        }
         engine::ClearLog();
         save.emplace(folder.path);
         world.emplace();

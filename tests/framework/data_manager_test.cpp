@@ -58,11 +58,10 @@ TEST_F(SaveSystem, EachWriterBringsItsTopicBackUnderItsKey) {
 
 TEST_F(SaveSystem, MissingKeysTakeTheirDefaultsAndPagesFollowTheCompletedRooms) {
     FinishTutorial();
-    Saves().DeleteKey("lCoin");
     Saves().Save("iPlayCnt", 5);
     Saves().Save("bRoomPageOpened2", true);
     for (int theme = 0; theme < 13; ++theme) Saves().Save(fmt::format("bRoomCompeled{}", theme), true);
-    Restart();
+    Restart({"lCoin"});
     EXPECT_EQ(std::tuple(lCoin, iPlayCnt, iSelectAnimalMotion[3], iPetIdx[29]), std::tuple(1000, 0, -1, -1));
     EXPECT_EQ(bRoomPageOpened, (std::array{true, true, false, false}));
 }
@@ -92,7 +91,7 @@ TEST_F(SaveSystem, AValueOutOfRangeIsLoggedAndBecomesTheNearestSoundOne) {
         Restart();
         EXPECT_EQ(read(), sound) << key;
         EXPECT_FALSE(engine::RecentLog().empty()) << key;
-        Saves().DeleteKey(key);
+        Restart({key});
     }
 }
 

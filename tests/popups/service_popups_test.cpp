@@ -103,7 +103,7 @@ TEST_F(ServicePopups, OnlyFiveStarsLeadToTheStoreAndTheQuestionIsRemembered) {
 }
 
 TEST_F(ServicePopups, TheTermsCanOnlyBeLeftByAcceptingBoth) {
-    engine::Preferences().DeleteKey("check_terms");
+    engine::Preferences().Save("check_terms", 0); // As on a first start.
     Open(POPUP_TERMS);
     for (const char* button :
          {"OnCheckTermsOfService", "OnCheckTermsOfService", "OnCheckPrivacyPolicy", "OnClickReadTermsOfService"}) {

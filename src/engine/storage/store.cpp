@@ -36,8 +36,4 @@ void Store::Put(std::string_view key, Value value) {
     changed.emplace(key);
 }
 
-void Store::DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key))) changed.emplace(key);
-}
-
 } // namespace engine

@@ -15,7 +15,8 @@
 namespace engine {
 
 // Typed values by key: flags, whole numbers, enumerations, floats and texts. A write shows at once and reaches the
-// disk together with all other writes of its frame.
+// disk together with all other writes of its frame. A key, once saved, is never deleted: the save relies on that to
+// tell its own journal from another file's.
 class Store {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
@@ -53,8 +54,6 @@ public:
     void Save(std::string_view key, const T& value) {
         Put(key, static_cast<Stored<T>>(value));
     }
-
-    void DeleteKey(std::string_view key);
 
     // The stored value of any type, or nothing.
     const Value* Raw(std::string_view key) const;

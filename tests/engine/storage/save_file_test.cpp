@@ -1,10 +1,16 @@
 #include "engine/storage/save_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <type_traits>
@@ -57,10 +63,8 @@ TEST_F(SaveFileTest, KeepsTypesAndStoresApart) {
         Saves().Save("wide", std::int64_t{1} << 40);
         Saves().Save("volume", 0.1f);
         Saves().Save("text", text);
-        Saves().Save("gone", true);
         Preferences().Save("wide", 7);
         ASSERT_TRUE(save.Commit());
-        Saves().DeleteKey("gone");
     }
     const SaveFile save(folder.path / "odd ?name%20");
     EXPECT_EQ(Saves().Load<std::int64_t>("wide"), std::int64_t{1} << 40);
@@ -69,7 +73,6 @@ TEST_F(SaveFileTest, KeepsTypesAndStoresApart) {
     EXPECT_EQ(Saves().Load<float>("volume"), 0.1f);
     EXPECT_EQ(Saves().Load<std::string>("text"), text);
     EXPECT_EQ(Saves().Load("text", 5), 5);
-    EXPECT_FALSE(Saves().KeyExists("gone"));
 }
 
 TEST_F(SaveFileTest, AKillLosesNoEndedFrameAndLeavesNoHalfOne) {
@@ -129,6 +132,49 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptUntouchedUnderANewName) {
     }
 }
 
+// The folder becomes a read-only mount of its own while this lives, as a disk can be. Only where the test may make
+// mounts, in a namespace of its own.
+struct ReadOnlyMount {
+    explicit ReadOnlyMount(fs::path path) : folder(std::move(path)) {
+        static const bool ownMounts =
+            unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        usable =
+            ownMounts && mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 && Remount(MS_RDONLY);
+    }
+    ~ReadOnlyMount() {
+        // Writable again where the game holds it open, as a disk remounted; then out of the way.
+        if (usable && (!Remount(0) || umount2(folder.c_str(), MNT_DETACH) != 0)) ADD_FAILURE();
+    }
+    bool Remount(unsigned long flags) {
+        return mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | flags, nullptr) == 0;
+    }
+
+    fs::path folder;
+    bool usable = false;
+};
+
+// The folder and its files are marked immutable while this lives, which even the superuser may not write.
+struct ImmutableFiles {
+    explicit ImmutableFiles(fs::path path) : folder(std::move(path)) { usable = Mark(true); }
+    ~ImmutableFiles() {
+        if (usable && !Mark(false)) ADD_FAILURE();
+    }
+    bool Mark(bool immutable) {
+        std::vector<fs::path> paths{folder};
+        for (const auto& entry : fs::directory_iterator(folder)) paths.push_back(entry.path());
+        return std::ranges::all_of(paths, [&](const fs::path& path) {
+            const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+            int flags = 0;
+            if (ioctl(file.number, FS_IOC_GETFLAGS, &flags) != 0) return false;
+            flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            return ioctl(file.number, FS_IOC_SETFLAGS, &flags) == 0;
+        });
+    }
+
+    fs::path folder;
+    bool usable = false;
+};
+
 // No file may grow while this lives.
 struct FullDisk {
     explicit FullDisk(const fs::path&) {
@@ -140,16 +186,17 @@ struct FullDisk {
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
 
     rlimit before;
+    bool usable = true;
 };
 
-// Nothing in the folder may be written while this lives.
-struct ReadOnlyDisk {
-    explicit ReadOnlyDisk(fs::path path) : folder(std::move(path)) {
+// Nothing in the folder may be written by this user while this lives: a permission, not a fault of the disk.
+struct ShutFolder {
+    explicit ShutFolder(fs::path path) : folder(std::move(path)) {
         Permit(0555);
         constexpr uid_t nobody = 65534; // Permissions do not bind the superuser.
         if (getuid() == 0 && seteuid(nobody) != 0) ADD_FAILURE();
     }
-    ~ReadOnlyDisk() {
+    ~ShutFolder() {
         if (seteuid(getuid()) != 0) ADD_FAILURE();
         Permit(0755);
     }
@@ -163,7 +210,7 @@ struct ReadOnlyDisk {
 
 template <typename Fault>
 class FaultyDisk : public SaveFileTest {};
-using Faults = testing::Types<FullDisk, ReadOnlyDisk>;
+using Faults = testing::Types<FullDisk, ReadOnlyMount, ImmutableFiles>;
 TYPED_TEST_SUITE(FaultyDisk, Faults);
 
 TYPED_TEST(FaultyDisk, PlayGoesOnAndTheWriteIsTriedAgain) {
@@ -171,13 +218,7 @@ TYPED_TEST(FaultyDisk, PlayGoesOnAndTheWriteIsTriedAgain) {
         ClearLog();
         bool notified = false;
         std::optional<TypeParam> fault(std::in_place, this->folder.path);
-        if (saved > 0 && std::is_same_v<TypeParam, ReadOnlyDisk>) {
-            // A save that this user may not write is another's, as one that a start with sudo left to root.
-            EXPECT_THROW(SaveFile{this->folder.path}, SaveUnreachable);
-            fault.reset();
-            EXPECT_EQ(this->Reopen(), saved);
-            continue;
-        }
+        if (!fault->usable) GTEST_SKIP() << "this user may not make such a disk";
         std::optional<SaveFile> save(std::in_place, this->folder.path);
         EXPECT_FALSE(save->WasDamaged());
         EXPECT_EQ(this->LoadAll(), saved);
@@ -187,6 +228,7 @@ TYPED_TEST(FaultyDisk, PlayGoesOnAndTheWriteIsTriedAgain) {
         for (int frame = 0; frame < 3 * SaveFile::framesBetweenRetries; ++frame) save->EndFrame();
         fault.reset();
         EXPECT_TRUE(save->IsFailing());
+        EXPECT_EQ(save->Fault(), SaveFault::Disk);
         EXPECT_FALSE(notified);
         EXPECT_EQ(LoggedErrorCount(), 1);
 
@@ -206,14 +248,34 @@ TYPED_TEST(FaultyDisk, TheJournalOfAKilledRunIsStillRead) {
         save.Commit();
         fs::copy(this->folder.path, copy.path);
     }
-    std::optional<TypeParam> fault(std::in_place, copy.path);
-    if (std::is_same_v<TypeParam, ReadOnlyDisk>) {
-        // Nothing of a save that this user may not write is touched, and it is all there once it may.
-        EXPECT_THROW(SaveFile{copy.path}, SaveUnreachable);
-        fault.reset();
-    }
+    const TypeParam fault(copy.path);
+    if (!fault.usable) GTEST_SKIP() << "this user may not make such a disk";
     const SaveFile save(copy.path);
+    EXPECT_FALSE(save.WasDamaged());
     EXPECT_EQ(this->LoadAll(), 3);
+}
+
+TEST_F(SaveFileTest, ASaveThatThisUserMayNotWriteIsAnothersAndIsLeftUntouched) {
+    for (const bool journal : {false, true}) {
+        SCOPED_TRACE(journal ? "with the journal of a killed run" : "alone");
+        const TempFolder shut;
+        {
+            SaveFile save(shut.path);
+            SaveAll(5);
+            save.Commit();
+            if (journal) {
+                SaveAll(6);
+                save.Commit();
+                fs::copy(shut.path, folder.path, fs::copy_options::recursive);
+            }
+        }
+        const fs::path tried = journal ? folder.path : shut.path;
+        std::optional<ShutFolder> fault(std::in_place, tried);
+        EXPECT_THROW(SaveFile{tried}, SaveUnreachable);
+        fault.reset();
+        const SaveFile save(tried);
+        EXPECT_EQ(LoadAll(), journal ? 6 : 5);
+    }
 }
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
