@@ -155,15 +155,20 @@ TEST_F(RewardClock, IsDueOnceForEachDateOfTheFirstLaunchsCalendar) {
 }
 
 TEST_F(RewardClock, ADateBeforeTheLastRewardIsNoNewDay) {
-    EXPECT_TRUE(DueAt("2027-01-05T01:00:00"));
-    TimeMgr::SetLastRewardedDateTime();
-    // Yesterday and today by turns, and a date that differs in month and year too.
-    for (const char* time : {"2027-01-04T01:00:00", "2027-01-05T02:00:00", "2026-12-31T23:00:00"}) {
-        EXPECT_FALSE(DueAt(time)) << time;
-        TimeMgr::SetLastRewardedDateTime(); // Even so, the last reward is not moved back.
+    // New Year's Day and the day before by turns, which differ in month and year too, pay once; the next date pays.
+    // The device is nine hours ahead, so these fall on 01-01, 12-31, 01-01, 12-31 and 01-02 by its calendar.
+    const struct {
+        const char* time;
+        bool pays;
+    } launches[] = {{"2026-12-31T16:00:00", true},
+                    {"2026-12-31T01:00:00", false},
+                    {"2026-12-31T17:00:00", false},
+                    {"2026-12-31T02:00:00", false},
+                    {"2027-01-01T16:00:00", true}};
+    for (const auto& [time, pays] : launches) {
+        EXPECT_EQ(DueAt(time), pays) << time;
+        TimeMgr::SetLastRewardedDateTime(); // Even when it is not due, the last reward is not moved back.
     }
-    EXPECT_FALSE(DueAt("2027-01-05T03:00:00"));
-    EXPECT_TRUE(DueAt("2027-01-06T01:00:00"));
 }
 
 TEST_F(RewardClock, AResetWithoutNetworkTimeKeepsTheCalendar) {
