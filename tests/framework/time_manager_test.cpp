@@ -18,6 +18,12 @@ using engine::ParseDateTime;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::int64_t secondsFrom1900To1970 = 2'208'988'800;
+constexpr std::uint32_t allOnes = 0xFFFF'FFFF;
+
+std::uint32_t SecondsSince1900(const char* time) {
+    return static_cast<std::uint32_t>(ParseDateTime(time).milliseconds / 1000 + secondsFrom1900To1970);
+}
+
 Bytes Answer(std::uint32_t seconds, std::uint8_t header = 0x1C, std::uint8_t stratum = 2, std::size_t size = 48) {
     Bytes bytes(48);
     bytes[0] = header;
@@ -128,16 +134,17 @@ TEST(NetworkTime, TrustsOnlyASoundAnswerToTheQuestionAsked) {
 
 class RewardClock : public BareApp {
 protected:
+    // At a launch whose time server answers so, on a device whose clock is so many hours ahead of it.
     bool DueAt(const char* networkTime, int deviceHoursAhead = 9) {
-        Restart();
         const DateTime time = ParseDateTime(networkTime);
-        const DateTime answered{time.milliseconds + 500}; // The answer below says half a second more.
-        engine::SetClock([=] { return answered.AddSeconds(deviceHoursAhead * 3600); });
-        // As a time server says it.
-        constexpr std::int64_t secondsFrom1900To1970 = 2'208'988'800;
-        const Bytes answer = time == DateTime{}
-                                 ? Bytes()
-                                 : Answer(static_cast<std::uint32_t>(time.milliseconds / 1000 + secondsFrom1900To1970));
+        const DateTime answered{time.milliseconds + 500}; // The answer says half a second more.
+        return DueWith(time == DateTime{} ? Bytes() : Answer(SecondsSince1900(networkTime)),
+                       answered.AddSeconds(deviceHoursAhead * 3600));
+    }
+
+    bool DueWith(const Bytes& answer, DateTime deviceTime) {
+        Restart();
+        engine::SetClock([=] { return deviceTime; });
         Spawn<TimeMgr>([answer] { return AskServerThatSays(answer); });
         return TimeMgr::CanRewardBeenGiven();
     }
@@ -169,6 +176,17 @@ TEST_F(RewardClock, ADateBeforeTheLastRewardIsNoNewDay) {
         EXPECT_EQ(DueAt(time), pays) << time;
         TimeMgr::SetLastRewardedDateTime(); // Even when it is not due, the last reward is not moved back.
     }
+}
+
+TEST_F(RewardClock, AFirstAnswerThatTheDeviceBeliesGivesWayToTheNextTrueOne) {
+    // All ones in the seconds reads as 2036 on a device that says 2027.
+    EXPECT_TRUE(DueWith(Answer(allOnes), ParseDateTime("2027-01-05T10:00:00")));
+    TimeMgr::SetLastRewardedDateTime();
+    EXPECT_EQ(TimeMgr::GetLaunchDateTime().Text(), "2027-01-05 10:00:00");
+    EXPECT_FALSE(DueAt("2027-01-05T03:00:00"));
+    EXPECT_TRUE(DueAt("2027-01-06T01:00:00"));
+    EXPECT_EQ(TimeMgr::GetLaunchDateTime().Text(), "2027-01-06 10:00:00");
+    EXPECT_EQ(TimeMgr::GetDaysPassedSinceFirstLaunch(), 1);
 }
 
 TEST_F(RewardClock, AResetWithoutNetworkTimeKeepsTheCalendar) {

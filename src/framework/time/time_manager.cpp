@@ -1,7 +1,9 @@
 #include "framework/time/time_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
+#include <limits>
 #include <thread>
 
 #include "engine/storage/store.h"
@@ -19,11 +21,24 @@ constexpr const char* LAST_LAUNCH_DATE_TIME = "LAST_LAUNCH_DATE_TIME";
 
 constexpr DateTime never;
 constexpr float secondsBeforeSettling = 0.5f;
+constexpr int hour = 60 * 60;
+// The furthest time zones are 14 hours from UTC; an hour more for a device's clock that is a little off.
+constexpr int widestZoneLead = 15 * hour;
 // The source's own time-out does not cover the name look-up, which can hang for much longer.
 constexpr std::chrono::seconds patience(3);
 
 DateTime LoadTime(const char* key) {
     return {Saves().LoadWithin(key, never.milliseconds, 0)};
+}
+
+// How many seconds the device's clock is ahead of the network time.
+int DeviceLead(DateTime networkTime) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(engine::Now() - networkTime, Limits::min(), Limits::max()));
+}
+
+bool AZoneExplains(std::int64_t lead) {
+    return std::abs(lead) <= widestZoneLead;
 }
 
 } // namespace
@@ -60,8 +75,25 @@ void TimeMgr::Init(DateTime networkTime) {
     initialLaunchDateTime = LoadTime(INITIAL_LAUNCH_DATE_TIME);
     lastRewardedDateTime = LoadTime(LAST_REWARD_DATE_TIME);
     if (initialLaunchDateTime == never) ResetTimeData();
+
+    const int lead = DeviceLead(networkTime);
+    MendTheStoredLead(lead);
     launchDateTime = launchDateTime.AddSeconds(onlineLocalTimeDifference);
     Saves().Save(LAST_LAUNCH_DATE_TIME, launchDateTime.milliseconds);
+}
+
+// What tells a true answer from a wrong one. Neither the device's clock (the player can set it) nor one answer (a
+// server can be wrong) is proof alone, but the two rarely agree by chance. The stored lead is what earlier launches
+// left, perhaps from a wrong source; it is mended only where this launch proves it wrong, so that an old save on a
+// device whose clock was always off reads as before.
+
+// The stored lead is the device's time zone, unless the answer or the device's clock was wrong at the first launch.
+// One that no zone explains gives way to this launch's where this one is the size of a zone: the device and the server
+// agree now, so the first launch's calendar was wrong.
+void TimeMgr::MendTheStoredLead(int lead) {
+    if (AZoneExplains(onlineLocalTimeDifference) || !AZoneExplains(lead)) return;
+    onlineLocalTimeDifference = lead;
+    Saves().Save(ONLINE_LOCAL_TIME_DIFFERENCE, onlineLocalTimeDifference);
 }
 
 void TimeMgr::ResetTimeData() {
@@ -70,9 +102,7 @@ void TimeMgr::ResetTimeData() {
     Saves().Save(LAST_REWARD_DATE_TIME, never.milliseconds);
     if (self.launchDateTime == never) return; // There is nothing to measure the device's clock against.
 
-    using Limits = std::numeric_limits<int>;
-    self.onlineLocalTimeDifference =
-        static_cast<int>(std::clamp<double>(engine::Now() - self.launchDateTime, Limits::min(), Limits::max()));
+    self.onlineLocalTimeDifference = DeviceLead(self.launchDateTime);
     self.initialLaunchDateTime = self.launchDateTime.AddSeconds(self.onlineLocalTimeDifference);
     Saves().Save(ONLINE_LOCAL_TIME_DIFFERENCE, self.onlineLocalTimeDifference);
     Saves().Save(INITIAL_LAUNCH_DATE_TIME, self.initialLaunchDateTime.milliseconds);
