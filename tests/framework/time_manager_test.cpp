@@ -148,6 +148,13 @@ protected:
         Spawn<TimeMgr>([answer] { return AskServerThatSays(answer); });
         return TimeMgr::CanRewardBeenGiven();
     }
+
+    // The bonus is taken whenever it is due.
+    bool PaysAt(const char* networkTime) {
+        const bool due = DueAt(networkTime);
+        if (due) TimeMgr::SetLastRewardedDateTime();
+        return due;
+    }
 };
 
 TEST_F(RewardClock, IsDueOnceForEachDateOfTheFirstLaunchsCalendar) {
@@ -176,6 +183,16 @@ TEST_F(RewardClock, ADateBeforeTheLastRewardIsNoNewDay) {
         EXPECT_EQ(DueAt(time), pays) << time;
         TimeMgr::SetLastRewardedDateTime(); // Even when it is not due, the last reward is not moved back.
     }
+}
+
+TEST_F(RewardClock, OneAnswerYearsAheadCostsADayAtMost) {
+    EXPECT_TRUE(PaysAt("2027-01-05T01:00:00"));
+    // Once, the server is five years ahead of the device, and its later date pays.
+    EXPECT_TRUE(DueWith(Answer(SecondsSince1900("2032-01-05T01:00:00")), ParseDateTime("2027-01-05T12:00:00")));
+    TimeMgr::SetLastRewardedDateTime();
+    EXPECT_FALSE(PaysAt("2027-01-06T01:00:00"));
+    EXPECT_TRUE(PaysAt("2027-01-07T01:00:00"));
+    EXPECT_TRUE(PaysAt("2027-01-08T01:00:00"));
 }
 
 TEST_F(RewardClock, AFirstAnswerThatTheDeviceBeliesGivesWayToTheNextTrueOne) {
