@@ -36,24 +36,28 @@ struct Socket {
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> AskUdp(std::string_view address, std::uint16_t defaultPort,
-                                                std::span<const std::uint8_t> request,
+                                                std::span<const std::uint8_t> request, const AnswerCheck& isAnswer,
                                                 std::chrono::milliseconds timeout) {
     const AddressList server = LookUp(address, defaultPort);
     if (!server) return std::nullopt;
 
-    // A connected socket hears only from that server.
+    // A connected socket hears only from that server, but anyone can send from its address.
     const Socket socket;
     if (connect(socket.descriptor, server->ai_addr, server->ai_addrlen) != 0) return std::nullopt;
     if (send(socket.descriptor, request.data(), request.size(), 0) < 0) return std::nullopt;
 
-    pollfd readable{.fd = socket.descriptor, .events = POLLIN};
-    if (poll(&readable, 1, static_cast<int>(timeout.count())) <= 0) return std::nullopt;
-
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::vector<std::uint8_t> answer(largestAnswer);
-    const ssize_t size = recv(socket.descriptor, answer.data(), answer.size(), MSG_DONTWAIT);
-    if (size < 0) return std::nullopt;
-    answer.resize(static_cast<std::size_t>(size));
-    return answer;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{.fd = socket.descriptor, .events = POLLIN};
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+
+        const ssize_t size = recv(socket.descriptor, answer.data(), answer.size(), MSG_DONTWAIT);
+        if (size < 0) return std::nullopt;
+        const std::span received(answer.data(), static_cast<std::size_t>(size));
+        if (isAnswer(received)) return std::vector(received.begin(), received.end());
+    }
 }
 
 } // namespace platform

@@ -129,7 +129,7 @@ void AnswerServer::Answer(int connection, std::stop_token stop) {
     }
 }
 
-DatagramAnswerer::DatagramAnswerer(std::string answer) : answer(std::move(answer)) {
+DatagramAnswerer::DatagramAnswerer(AnswerTo answerTo) : answerTo(std::move(answerTo)) {
     socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     port = BindLoopback(socket, false);
     thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
@@ -152,7 +152,10 @@ void DatagramAnswerer::Serve(std::stop_token stop) const {
         char request[512];
         sockaddr_in sender{};
         socklen_t size = sizeof sender;
-        if (recvfrom(socket, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&sender), &size) < 0) continue;
+        const ssize_t length =
+            recvfrom(socket, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&sender), &size);
+        if (length < 0) continue;
+        const std::string answer = answerTo(std::string_view(request, static_cast<std::size_t>(length)));
         sendto(socket, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&sender), size);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace drive {
@@ -36,10 +38,12 @@ private:
     std::jthread thread;
 };
 
-// The same for datagrams: every one that comes is answered with the bytes given.
+// The same for datagrams: every one that comes is answered with the bytes that the function makes of it.
 class DatagramAnswerer {
 public:
-    explicit DatagramAnswerer(std::string answer);
+    using AnswerTo = std::function<std::string(std::string_view request)>;
+
+    explicit DatagramAnswerer(AnswerTo answerTo);
     ~DatagramAnswerer();
     DatagramAnswerer(const DatagramAnswerer&) = delete;
     DatagramAnswerer& operator=(const DatagramAnswerer&) = delete;
@@ -50,7 +54,7 @@ public:
 private:
     void Serve(std::stop_token stop) const;
 
-    const std::string answer;
+    const AnswerTo answerTo;
     int socket = -1;
     int port = 0;
     std::jthread thread;

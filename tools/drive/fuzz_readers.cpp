@@ -182,27 +182,64 @@ bool ReadFlumpetRecord(FuzzPlace& place, const Sample& sample, const std::string
     return true;
 }
 
-// An answer as a time server sends it: a server of stratum 2, at that many seconds since 1900.
-std::string SntpAnswer(std::uint32_t seconds) {
+// The transmit time of the question that the samples answer. Where an answer still carries it back, the server puts
+// in its place the time of the question that really came, so only damage there makes a stray answer.
+constexpr std::string_view askedAt("\xEC\x12\x34\x56\x9A\xBC\xDE\xF0", 8);
+constexpr std::size_t originateAt = 24, transmitAt = 40;
+
+// An answer as a time server sends it: a server of stratum 2 with that leap indicator, at that many seconds since
+// 1900, to the question asked at that time.
+std::string SntpAnswer(std::uint32_t seconds, int leap = 0, int stratum = 2, std::string_view question = askedAt) {
     std::string answer(48, '\0');
-    answer[0] = 0x24;
-    answer[1] = 2;
-    for (int i = 0; i < 4; ++i) answer[40 + i] = static_cast<char>(seconds >> (24 - 8 * i));
-    answer[44] = '\x80';
+    answer[0] = static_cast<char>(leap << 6 | 0x1C);
+    answer[1] = static_cast<char>(stratum);
+    answer.replace(originateAt, question.size(), question);
+    for (int i = 0; i < 4; ++i) answer[transmitAt + i] = static_cast<char>(seconds >> (24 - 8 * i));
+    answer[transmitAt + 4] = '\x80';
     return answer;
 }
 
-// January 2026 first, and then a day and a year before it.
+// The answer as the server sends it to the question that came.
+DatagramAnswerer::AnswerTo Answering(std::string answer) {
+    return [answer](std::string_view question) {
+        std::string sent = answer;
+        if (sent.size() >= originateAt + askedAt.size() && question.size() >= transmitAt + askedAt.size() &&
+            sent.compare(originateAt, askedAt.size(), askedAt) == 0) {
+            sent.replace(originateAt, askedAt.size(), question.substr(transmitAt, askedAt.size()));
+        }
+        return sent;
+    };
+}
+
+// January 2026 first, and then a day and a year before it, five years after it, all ones in the seconds (2036), and
+// answers that a client discards: not synchronised, of stratum 16, and a stray one to another question.
 std::vector<Sample> SntpSamples(const app::Options&) {
     constexpr std::uint32_t january2026 = 3'976'416'000u, day = 24 * 60 * 60;
     return {{"sntp", 0, SntpAnswer(january2026)},
             {"sntp a day back", 0, SntpAnswer(january2026 - day)},
-            {"sntp a year back", 0, SntpAnswer(january2026 - 365 * day)}};
+            {"sntp a year back", 0, SntpAnswer(january2026 - 365 * day)},
+            {"sntp five years ahead", 0, SntpAnswer(january2026 + 1826 * day)},
+            {"sntp all ones", 0, SntpAnswer(0xFFFF'FFFFu)},
+            {"sntp not synchronised", 0, SntpAnswer(january2026, 3)},
+            {"sntp stratum 16", 0, SntpAnswer(january2026, 0, 16)},
+            {"sntp stray", 0, SntpAnswer(january2026, 0, 2, std::string(8, '\x01'))}};
+}
+
+// A server that answers the question carries its transmit time back whatever else it gets wrong, so most damage spares
+// that field: damage there only makes a stray answer, which the client discards unread.
+std::string MutateSntp(Mutator& mutator, const Sample& sample, std::span<const std::string> others) {
+    std::string bytes = mutator.Mutate(sample.bytes, others);
+    if (bytes.size() >= originateAt + askedAt.size() && !mutator.OneIn(3)) {
+        bytes.replace(originateAt, askedAt.size(), sample.bytes, originateAt, askedAt.size());
+    }
+    return bytes;
 }
 
 bool ReadSntp(FuzzPlace&, const Sample&, const std::string& bytes) {
+    QF::Manager::SntpPacket question{0x1B};
+    std::ranges::copy(askedAt, question.begin() + transmitAt);
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    return QF::Manager::ReadSntpAnswer({data, bytes.size()}).has_value();
+    return QF::Manager::ReadSntpAnswer({data, bytes.size()}, question).has_value();
 }
 
 app::Options InFolderWithTimeServer(app::Options options, const std::filesystem::path& folder,
@@ -215,7 +252,7 @@ app::Options InFolderWithTimeServer(app::Options options, const std::filesystem:
 // A new start in that folder, with a time server that gives the answer.
 struct StartWithTime {
     StartWithTime(const app::Options& options, const std::filesystem::path& folder, const std::string& answer)
-        : server(answer), place(InFolderWithTimeServer(options, folder, server.Address())) {}
+        : server(Answering(answer)), place(InFolderWithTimeServer(options, folder, server.Address())) {}
 
     const DatagramAnswerer server;
     FuzzPlace place;
@@ -441,7 +478,7 @@ std::span<const Reader> Readers() {
         {"models", "room and part models", ModelSamples, MutateAny, ReadModel, nullptr},
         {"settings", "settings files", SettingsSamples, MutateAny, ReadSettings, nullptr},
         {"save", "saves", SaveSamples, MutateSave, ReadSave, PlaySave, false},
-        {"sntp", "time servers' answers", SntpSamples, MutateAny, ReadSntp, PlaySntp},
+        {"sntp", "time servers' answers", SntpSamples, MutateSntp, ReadSntp, PlaySntp},
         {"appevent", "the event server's answers", AppEventAnswerSamples, MutateHttp, ReadAppEventAnswer, nullptr},
         {"config", "the common-config server's answers", CommonConfigSamples, MutateHttp, ReadCommonConfig, nullptr},
         {"geo", "the location service's answers", LocationSamples, MutateHttp, ReadLocation, nullptr},

@@ -1,6 +1,9 @@
 #include "framework/time/sntp.h"
 
-#include <array>
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <ranges>
 
 #include "platform/udp.h"
 
@@ -8,9 +11,12 @@ namespace QF::Manager {
 namespace {
 
 constexpr std::uint16_t sntpPort = 123;
-constexpr std::size_t packetSize = 48;
-constexpr std::uint8_t version3Client = 0x1B;
-constexpr int serverMode = 4;
+constexpr std::size_t packetSize = std::tuple_size_v<SntpPacket>;
+constexpr int version = 3;
+constexpr int clientMode = 3, serverMode = 4;
+constexpr int unsynchronised = 3; // The leap indicator of a server that has no time to give.
+constexpr int lowestStratum = 1, highestStratum = 15;
+constexpr std::size_t originateAt = 24, transmitAt = 40, timestampSize = 8;
 constexpr std::int64_t secondsFrom1900To1970 = 2'208'988'800;
 constexpr std::int64_t eraSeconds = std::int64_t{1} << 32;
 
@@ -20,15 +26,43 @@ std::int64_t BigEndian(std::span<const std::uint8_t> bytes) {
     return number;
 }
 
+void PutBigEndian(std::uint32_t number, std::span<std::uint8_t, 4> bytes) {
+    for (std::uint8_t& byte : bytes | std::views::reverse) {
+        byte = static_cast<std::uint8_t>(number);
+        number >>= 8;
+    }
+}
+
 } // namespace
 
-std::optional<engine::DateTime> ReadSntpAnswer(std::span<const std::uint8_t> answer) {
+SntpPacket NewSntpQuestion() {
+    SntpPacket question{version << 3 | clientMode};
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    PutBigEndian(static_cast<std::uint32_t>(seconds.count() + secondsFrom1900To1970),
+                 std::span(question).subspan<transmitAt, 4>());
+    // The fraction of a second is worth nothing to a client that reads whole dates; all of it is chance.
+    PutBigEndian(std::random_device()(), std::span(question).subspan<transmitAt + 4, 4>());
+    return question;
+}
+
+std::optional<engine::DateTime> ReadSntpAnswer(std::span<const std::uint8_t> answer, const SntpPacket& question) {
     if (answer.size() < packetSize) return std::nullopt;
+    const int leap = answer[0] >> 6;
+    const int answerVersion = answer[0] >> 3 & 7;
     const int mode = answer[0] & 7;
     const int stratum = answer[1];
-    std::int64_t seconds = BigEndian(answer.subspan(40, 4));
-    const std::int64_t fraction = BigEndian(answer.subspan(44, 4));
-    if (mode != serverMode || stratum == 0 || (seconds == 0 && fraction == 0)) return std::nullopt;
+    if (leap == unsynchronised || answerVersion != version || mode != serverMode || stratum < lowestStratum ||
+        stratum > highestStratum) {
+        return std::nullopt;
+    }
+    const auto originate = answer.subspan(originateAt, timestampSize);
+    const auto asked = std::span(question).subspan(transmitAt, timestampSize);
+    if (!std::ranges::equal(originate, asked)) return std::nullopt;
+
+    std::int64_t seconds = BigEndian(answer.subspan(transmitAt, 4));
+    const std::int64_t fraction = BigEndian(answer.subspan(transmitAt + 4, 4));
+    if (seconds == 0 && fraction == 0) return std::nullopt;
 
     // The count starts over in February 2036. Its lower half would be before 1968, so it means the next era.
     if (seconds < eraSeconds / 2) seconds += eraSeconds;
@@ -36,9 +70,12 @@ std::optional<engine::DateTime> ReadSntpAnswer(std::span<const std::uint8_t> ans
 }
 
 std::optional<engine::DateTime> AskNetworkTime(std::string_view server) {
-    const std::array<std::uint8_t, packetSize> request{version3Client};
-    const auto answer = platform::AskUdp(server, sntpPort, request, std::chrono::seconds(1));
-    return answer ? ReadSntpAnswer(*answer) : std::nullopt;
+    const SntpPacket question = NewSntpQuestion();
+    const auto isAnswer = [&](std::span<const std::uint8_t> answer) {
+        return ReadSntpAnswer(answer, question).has_value();
+    };
+    const auto answer = platform::AskUdp(server, sntpPort, question, isAnswer, std::chrono::seconds(1));
+    return answer ? ReadSntpAnswer(*answer, question) : std::nullopt;
 }
 
 } // namespace QF::Manager

@@ -1,7 +1,9 @@
 #include "framework/time/time_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
+#include <limits>
 #include <thread>
 
 #include "engine/storage/store.h"
@@ -19,11 +21,25 @@ constexpr const char* LAST_LAUNCH_DATE_TIME = "LAST_LAUNCH_DATE_TIME";
 
 constexpr DateTime never;
 constexpr float secondsBeforeSettling = 0.5f;
+constexpr int hour = 60 * 60;
+// The furthest time zones are 14 hours from UTC; an hour more for a device's clock that is a little off.
+constexpr int widestZoneLead = 15 * hour;
+constexpr int widestJourney = 2 * widestZoneLead; // From one end of the zones to the other.
 // The source's own time-out does not cover the name look-up, which can hang for much longer.
 constexpr std::chrono::seconds patience(3);
 
 DateTime LoadTime(const char* key) {
     return {Saves().LoadWithin(key, never.milliseconds, 0)};
+}
+
+// How many seconds the device's clock is ahead of the network time.
+int DeviceLead(DateTime networkTime) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(engine::Now() - networkTime, Limits::min(), Limits::max()));
+}
+
+bool AZoneExplains(std::int64_t lead) {
+    return std::abs(lead) <= widestZoneLead;
 }
 
 } // namespace
@@ -60,8 +76,37 @@ void TimeMgr::Init(DateTime networkTime) {
     initialLaunchDateTime = LoadTime(INITIAL_LAUNCH_DATE_TIME);
     lastRewardedDateTime = LoadTime(LAST_REWARD_DATE_TIME);
     if (initialLaunchDateTime == never) ResetTimeData();
+
+    const int lead = DeviceLead(networkTime);
+    MendTheStoredLead(lead);
     launchDateTime = launchDateTime.AddSeconds(onlineLocalTimeDifference);
+    MendALastRewardAhead(lead);
     Saves().Save(LAST_LAUNCH_DATE_TIME, launchDateTime.milliseconds);
+}
+
+// What tells a true answer from a wrong one. Neither the device's clock (the player can set it) nor one answer (a
+// server can be wrong) is proof alone, but the two rarely agree by chance. The stored lead and the last reward are what
+// earlier launches left, each perhaps from a wrong source; these two mends undo them where this launch proves them
+// wrong, and leave them otherwise, so that an old save on a device whose clock was always off reads as before.
+
+// The stored lead is the device's time zone, unless the answer or the device's clock was wrong at the first launch.
+// One that no zone explains gives way to this launch's where this one is the size of a zone: the device and the server
+// agree now, so the first launch's calendar was wrong.
+void TimeMgr::MendTheStoredLead(int lead) {
+    if (AZoneExplains(onlineLocalTimeDifference) || !AZoneExplains(lead)) return;
+    onlineLocalTimeDifference = lead;
+    Saves().Save(ONLINE_LOCAL_TIME_DIFFERENCE, onlineLocalTimeDifference);
+}
+
+// The device confirms this answer when its lead is the stored one, give or take a journey across every zone. Then a
+// last reward more than a day after this launch came from a wrong answer, and it is brought back to this launch: the
+// bonus is due again on the next date. A reward only a day ahead stays, so that a server answering yesterday and
+// today by turns pays once; so does one that the device does not confirm to be wrong.
+void TimeMgr::MendALastRewardAhead(int lead) {
+    const bool deviceConfirms = std::abs(std::int64_t{lead} - onlineLocalTimeDifference) <= widestJourney;
+    if (!deviceConfirms || lastRewardedDateTime.Day() <= launchDateTime.Day() + 1) return;
+    lastRewardedDateTime = launchDateTime;
+    Saves().Save(LAST_REWARD_DATE_TIME, lastRewardedDateTime.milliseconds);
 }
 
 void TimeMgr::ResetTimeData() {
@@ -70,9 +115,7 @@ void TimeMgr::ResetTimeData() {
     Saves().Save(LAST_REWARD_DATE_TIME, never.milliseconds);
     if (self.launchDateTime == never) return; // There is nothing to measure the device's clock against.
 
-    using Limits = std::numeric_limits<int>;
-    self.onlineLocalTimeDifference =
-        static_cast<int>(std::clamp<double>(engine::Now() - self.launchDateTime, Limits::min(), Limits::max()));
+    self.onlineLocalTimeDifference = DeviceLead(self.launchDateTime);
     self.initialLaunchDateTime = self.launchDateTime.AddSeconds(self.onlineLocalTimeDifference);
     Saves().Save(ONLINE_LOCAL_TIME_DIFFERENCE, self.onlineLocalTimeDifference);
     Saves().Save(INITIAL_LAUNCH_DATE_TIME, self.initialLaunchDateTime.milliseconds);

@@ -40,6 +40,8 @@ private:
 
     static TimeMgr& Settled();
     void Init(engine::DateTime networkTime);
+    void MendTheStoredLead(int lead);
+    void MendALastRewardAhead(int lead);
 
     std::unique_ptr<Question> question; // Until it is settled.
     engine::DateTime launchDateTime;    // "Never" when the question failed.
