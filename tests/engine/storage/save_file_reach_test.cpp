@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,6 +138,35 @@ TEST(SoundSaves, ThatCannotBeOpenedAreLeftAsFoundAndTheCauseIsNamed) {
     }
 }
 
+// A sound file that the system will not open, here for want of descriptors, is not a damaged one.
+TEST(SoundSaves, ThatTheSystemWillNotOpenAreNotTakenForDamaged) {
+    const TempFolder folder;
+    {
+        SaveFile save(folder.path);
+        Fill(8);
+    }
+    const std::vector<std::string> before = Listing(folder.path);
+    // Every descriptor taken but the three that the folder's two and the lock need.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit few{256, limit.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &few);
+    std::vector<int> taken;
+    for (int number; (number = open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(number);
+    for (int spare = 0; spare < 3; ++spare, taken.pop_back()) close(taken.back());
+    try {
+        const SaveFile save(folder.path);
+        ADD_FAILURE() << "the save was opened";
+    } catch (const SaveUnreachable& refusal) {
+        EXPECT_EQ(refusal.cause, SaveUnreachable::Cause::Unreadable);
+    }
+    for (const int number : taken) close(number);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_EQ(Listing(folder.path), before);
+    const SaveFile save(folder.path);
+    EXPECT_EQ(Saves().Load<int>("coins"), 8);
+}
+
 TEST(SoundSaves, ASaveThatAnotherProgramHoldsIsSaidToBeInUseUntilItLetsGo) {
     const TempFolder folder;
     const fs::path file = folder.path / SaveFile::fileName;
@@ -255,10 +286,11 @@ TEST(SoundSaves, ASaveReplacedWhilePlayingIsKeptAndThePlayGoesOnBesideIt) {
             ASSERT_TRUE(save.SetAsideIncoming());
             EXPECT_EQ(save.SetAsideIncoming()->filename(), "save.db.incoming-1");
         }
+        // Nothing of this run's is kept with what came.
+        EXPECT_EQ(fs::exists(folder.path / "save.db.incoming-1-wal"), bringsJournal);
         const TempFolder brought;
         fs::copy_file(folder.path / "save.db.incoming-1", brought.path / SaveFile::fileName);
-        if (fs::exists(folder.path / "save.db.incoming-1-wal"))
-            fs::copy_file(folder.path / "save.db.incoming-1-wal", brought.path / "save.db-wal");
+        if (bringsJournal) fs::copy_file(folder.path / "save.db.incoming-1-wal", brought.path / "save.db-wal");
         {
             const SaveFile save(brought.path);
             EXPECT_EQ(std::tuple(Saves().Load<int>("coins"), Saves().Load<int>("theirs")),
