@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/storage/save_file.h"
+#include "framework/kit/foot_strip.h"
 #include "framework/kit/kit.h"
 #include "framework/sound/sound_manager.h"
 
@@ -21,10 +22,10 @@ std::string_view FailureText(SaveFault fault) {
     }
 }
 
-// Slides in from the top edge while writes fail, and says why. It takes no touches, since play goes on.
+// Slides in from the bottom edge while writes fail, and says why. It takes no touches, since play goes on.
 class FailureStrip : public Component {
 public:
-    FailureStrip(const SaveFile& save, Text& label) : save(save), label(label) {}
+    FailureStrip(const SaveFile& save, Text& label, kit::FootStrip& place) : save(save), label(label), place(place) {}
 
     void Update() override {
         if (const SaveFault now = save.Fault(); now != SaveFault::None && now != fault) {
@@ -32,13 +33,14 @@ public:
             label.SetText(Localize(FailureText(fault)));
         }
         shown = glm::clamp(shown + (save.IsFailing() ? 4 : -4) * Time::frameSeconds, 0.f, 1.f);
-        object->position.y = glm::mix(stripHeight, -stripHeight / 2 - 6, Eased(Ease::OutBack, shown));
+        place.shown = Eased(Ease::OutBack, shown);
         object->opacity = shown;
     }
 
 private:
     const SaveFile& save;
     Text& label;
+    kit::FootStrip& place;
     SaveFault fault = SaveFault::Disk;
     float shown = 0;
 };
@@ -71,13 +73,13 @@ private:
 };
 
 void AddFailureStrip(Object& layer, const SaveFile& save) {
-    Object& strip = layer.Child("SaveFailing", {.size = {702, stripHeight}, .anchor = anchor::top});
+    Object& strip = layer.Child("SaveFailing", {.size = {702, stripHeight}, .anchor = anchor::bottom});
     strip.opacity = 0;
     strip.Add<Fill>(kit::cream, stripHeight / 2);
     strip.Child("Face", {.size = {-10, -10}, .stretch = Stretch::Both}).Add<Fill>(Rgb(0xD9574A), stripHeight / 2);
     kit::Icon(strip, "ui/badge_alert", {.at = {46, 0}, .size = {56, 56}, .anchor = anchor::left});
     Text& label = kit::Label(strip, Localize("Save_Failing"), {.at = {28, 0}, .size = {580, 68}}, {26, white});
-    strip.Add<FailureStrip>(save, label);
+    strip.Add<FailureStrip>(save, label, strip.Add<kit::FootStrip>());
 }
 
 } // namespace
