@@ -11,6 +11,7 @@
 #include "framework/framework.h"
 #include "framework/scenes/scene_manager.h"
 #include "framework/time/time_manager.h"
+#include "support/hides_nothing.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -129,6 +130,37 @@ TEST(Saving, ThePlayerIsToldOfADamagedSaveAndOfFailingWrites) {
     EXPECT_FALSE(driver.Shows(engine::Localize("Save_Failing")));
     driver.Restart();
     EXPECT_EQ(GLOBAL::lCoin, 77);
+}
+
+// The strip that says writes fail stays up as the player goes on, so wherever it can show it keeps clear of what there
+// is to read or touch; in Glimmerax, which has no banner, too.
+TEST(Saving, TheStripOfFailingWritesHidesNothingOnAnyScreen) {
+    const struct {
+        const char* where;
+        void (*go)(Driver&);
+    } screens[] = {
+        {"lobby", [](Driver&) {}},
+        {"collection", [](Driver& driver) { driver.PressWhenReady("TouchShop"); }},
+        {"shop", [](Driver& driver) { driver.PressWhenReady("TouchCashShop"); }},
+        {"game list", [](Driver& driver) { driver.PressWhenReady("TouchGame"); }},
+        {"Rondabel", [](Driver& driver) { driver.Console("game rb 1"); }},
+        {"Glimmerax", [](Driver& driver) { driver.Console("game gm 1"); }},
+        {"Pellimor", [](Driver& driver) { driver.Console("game px 1"); }},
+        {"Quorzel", [](Driver& driver) { driver.Console("game qz 1"); }},
+        {"Flumpet", [](Driver& driver) { driver.Console("game fmp 1"); }},
+        {"Knotwhirl", [](Driver& driver) { driver.Console("game kw 1"); }},
+    };
+    std::string climbing; // To a folder that cannot be made, so that every write fails.
+    for (int level = 0; level < 1400; ++level) climbing += "../";
+    for (const auto& [where, go] : screens) {
+        Driver driver({.host = {.dataFolder = climbing + "nowhere"}, .pastTutorial = true});
+        driver.Wait(1);
+        go(driver);
+        driver.Wait(4);
+        const engine::Object* strip = engine::FindObject("SaveFailing");
+        ASSERT_TRUE(strip && driver.Shows(engine::Localize("Save_FolderFailing"))) << where;
+        ExpectStripHidesNothing(driver, *strip, where);
+    }
 }
 
 TEST(Saving, AKillKeepsTheActionsOfEndedFramesAndNothingOfTheFrameUnderWay) {

@@ -11,6 +11,15 @@ using drive::Driver;
 
 class CollectionTexts : public testing::TestWithParam<std::string_view> {};
 
+// The catalogue of a room's pieces, opened and settled.
+Common::Popup::PopupFurniture& OpenCatalogue(Driver& driver, int theme) {
+    GLOBAL::iSelectedTheme = theme;
+    PopupMgr::Inst->ShowPopup(POPUP_FURNITURE);
+    driver.AwaitPopup(POPUP_FURNITURE);
+    driver.Wait(0.5f);
+    return *engine::FindComponent<Common::Popup::PopupFurniture>();
+}
+
 // Every room's, piece's and animal's name, in each language, wherever the collection shows it.
 TEST_P(CollectionTexts, FitEveryNameOfTheFinishedHouse) {
     Driver driver(InLanguage(GetParam()));
@@ -41,24 +50,24 @@ TEST_P(CollectionTexts, FitEveryNameOfTheFinishedHouse) {
     EXPECT_EQ(engine::LoggedErrorCount(), 0);
 }
 
-// A showpiece's name, on two lines in some languages, keeps clear of the offer above it and of that button's lip.
-TEST_P(CollectionTexts, ShowpieceNamesStandClearOfTheirOffers) {
-    constexpr float lipAndGap = 8 + 4;
+// A showpiece's name, on two lines in some languages, keeps clear of the offer above it and of that button's lip, and
+// of the card's edge below it.
+TEST_P(CollectionTexts, ShowpieceNamesStandClearOfTheirOffersAndTheCardsEdge) {
+    constexpr float lipAndGap = 8 + 4, cardLip = 7, edgeGap = 8;
     Driver driver(InLanguage(GetParam()));
     drive::SettleLobby(driver);
     drive::SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantB);
     for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
-        GLOBAL::iSelectedTheme = theme;
-        PopupMgr::Inst->ShowPopup(POPUP_FURNITURE);
-        driver.AwaitPopup(POPUP_FURNITURE);
-        driver.Wait(0.5f);
-        const auto& cells = engine::FindComponent<Common::Popup::PopupFurniture>()->cells;
+        const auto& cells = OpenCatalogue(driver, theme).cells;
         for (int piece = 0; piece < DEFINE::FURNITURE_SLOTS; ++piece) {
             const auto& cell = cells[2 * DEFINE::FURNITURE_SLOTS + piece];
             const engine::Object& offer = *cell.btnCash->Children().front();
+            const engine::Object& card = *cell.tName->object->Parent();
             const float offerFoot = engine::StageRect(offer, offer.Bounds()).min.y;
-            const float nameTop = engine::StageRect(*cell.tName->object, cell.tName->InkBounds()).max.y;
-            EXPECT_LE(nameTop, offerFoot - lipAndGap) << theme << " " << cell.tName->GetText();
+            const float cardFoot = engine::StageRect(card, card.Bounds()).min.y + cardLip;
+            const engine::Rect name = engine::StageRect(*cell.tName->object, cell.tName->InkBounds());
+            EXPECT_LE(name.max.y, offerFoot - lipAndGap) << theme << " " << cell.tName->GetText();
+            EXPECT_GE(name.min.y, cardFoot + edgeGap) << theme << " " << cell.tName->GetText();
         }
         PopupMgr::Inst->HidePopup();
         driver.Wait(0.5f);
@@ -66,5 +75,23 @@ TEST_P(CollectionTexts, ShowpieceNamesStandClearOfTheirOffers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, CollectionTexts, testing::ValuesIn(engine::languages));
+
+} // namespace
+
+namespace {
+
+// A name as short as these is not broken in two, when the card is wide enough for it.
+TEST(CollectionTexts, ShortShowpieceNamesStandOnOneLine) {
+    Driver driver(InLanguage("en"));
+    drive::SettleLobby(driver);
+    drive::SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantB);
+    const auto& cells = OpenCatalogue(driver, 1).cells;
+    for (const int piece : {1, 2, 6}) {
+        engine::Text& name = *cells[2 * DEFINE::FURNITURE_SLOTS + piece].tName;
+        const auto& glyphs = name.Layout().glyphs;
+        EXPECT_TRUE(std::ranges::all_of(glyphs, [&](const auto& glyph) { return glyph.pen.y == glyphs[0].pen.y; }))
+            << name.GetText();
+    }
+}
 
 } // namespace

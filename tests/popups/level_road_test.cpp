@@ -1,10 +1,12 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "drive/outside_services.h"
 #include "drive/replay.h"
 #include "engine/core/log.h"
 #include "framework/framework.h"
+#include "framework/kit/kit.h"
 #include "housing/lobby/badges.h"
+#include "popups/level/clear_slide.h"
 
 using namespace drive;
 using DEFINE::POPUP;
@@ -123,6 +125,22 @@ TEST_F(LevelRoad, OnlyAWatchedAdvertisementTriples) {
     WatchAd(driver);
     AwaitLevelStart(driver);
     EXPECT_EQ(GLOBAL::lCoin, 600);
+}
+
+// While the tripled coins fly, the x3 button wears the grey of a button that cannot be pressed, as it then cannot.
+TEST_F(LevelRoad, TheTripleButtonLooksSpentWhileItsCoinsFly) {
+    Win(1);
+    const auto triple = [] {
+        const auto* slide = engine::FindComponent<Common::Popup::PopupLevelClear>();
+        return kit::Face(*slide->_rewardAdButton->Get<engine::Button>()).Get<engine::Image>()->GetArt()->path;
+    };
+    EXPECT_THAT(triple(), testing::Not(testing::HasSubstr("grey")));
+    driver.Press("TouchRewarded");
+    WatchAd(driver);
+    driver.Wait(0.5f);
+    ASSERT_EQ(driver.Popup(), POPUP::SLIDE_LEVEL_CLEAR);
+    EXPECT_FALSE(driver.CanPress("TouchRewarded"));
+    EXPECT_THAT(triple(), testing::HasSubstr("ui/face_grey"));
 }
 
 TEST_F(LevelRoad, AReplayPaysNothingAndTheLastLevelLeadsHome) {

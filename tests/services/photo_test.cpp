@@ -8,6 +8,7 @@
 #include "framework/achievements/achievement_manager.h"
 #include "framework/kit/kit.h"
 #include "services/share/photo_manager.h"
+#include "support/hides_nothing.h"
 
 namespace {
 
@@ -80,6 +81,20 @@ TEST(Photo, ASharingThatFailsIsToldAndCountsForNothing) {
     EXPECT_TRUE(driver.Shows(engine::Localize("ShareFailed")));
     driver.Wait(5);
     EXPECT_FALSE(driver.Shows(engine::Localize("ShareFailed")));
+}
+
+// The strip that says where the photo went shows over the photo popup, whose title is long in some languages.
+TEST(Photo, TheStripOfASharingHidesNothingOfThePopup) {
+    for (const std::string_view language : engine::languages) {
+        drive::Driver driver({.host = {.language = std::string(language)}, .pastTutorial = true});
+        driver.PressWhenReady("TouchCamera");
+        driver.PressWhenReady("TouchGetPicture");
+        driver.PressWhenReady("TouchShare:1");
+        driver.Wait(0.6f);
+        const engine::Object* strip = engine::FindObject("Toast");
+        ASSERT_TRUE(strip) << language;
+        ExpectStripHidesNothing(driver, *strip, language);
+    }
 }
 
 } // namespace

@@ -127,6 +127,18 @@ Toggle& Switch(Object& parent, Place place) {
     return toggle;
 }
 
+void Spend(Button& button) {
+    const HueLook& grey = LookOf(Hue::Grey);
+    Object& root = *button.object;
+    const std::string shape = root.Find("lip_square") ? "_square" : "";
+    root.Find("lip" + shape)->Get<Image>()->color = grey.lip;
+    Face(button).Get<Image>()->SetArt("ui/face" + shape + "_" + grey.name);
+    // Words on a coloured face are outlined in its hue, and take the grey's; words on paper have no outline.
+    for (Text* words : Face(button).GetAllInChildren<Text>(true))
+        if (words->style.outline != transparent) words->style.outline = grey.outline;
+    button.interactable = false;
+}
+
 Object& Face(const Button& button) {
     return *button.object->Find("Face");
 }

@@ -25,6 +25,9 @@ engine::Button& MakeButton(Object& object);
 // On and off, 168 by 88.
 engine::Toggle& Switch(Object& parent, Place place);
 
+// Greys a TextButton or IconButton as a disabled one and has it refuse touches, for a choice already taken.
+void Spend(engine::Button& button);
+
 // The part of a TextButton or IconButton that sinks; more content goes here.
 Object& Face(const engine::Button& button);
 // Lettering that suits a face of that hue.

@@ -3,6 +3,7 @@
 #include "engine/render/particles.h"
 #include "engine/render/shapes.h"
 #include "engine/tween/animator.h"
+#include "framework/kit/foot_strip.h"
 #include "framework/sound/sound_manager.h"
 
 namespace kit {
@@ -50,15 +51,16 @@ void PulseOnChange::LateUpdate() {
 void Toast(Object& layer, std::string words, std::string_view icon) {
     constexpr float height = 84, seconds = 3.5f;
     layer.DestroyChildren();
-    Object& strip = layer.Child("Toast", {.at = {0, height}, .size = {702, height}, .anchor = anchor::top});
+    Object& strip = layer.Child("Toast", {.size = {702, height}, .anchor = anchor::bottom});
+    FootStrip& place = strip.Add<FootStrip>();
     strip.Add<Fill>(sand, height / 2);
     strip.Child("Face", {.size = {-8, -8}, .stretch = Stretch::Both}).Add<Fill>(cream, height / 2);
     Icon(strip, icon, {.at = {46, 0}, .size = {52, 52}, .anchor = anchor::left});
     Label(strip, std::move(words), {.at = {28, 0}, .size = {580, 68}}, secondaryText.Sized(26));
     Sequence(strip)
-        .Append(TweenMoveY(strip, -height / 2 - 6, 0.3f).With(Ease::OutBack))
+        .Append(TweenValue(strip, 0, 1, 0.3f, [&place](float shown) { place.shown = shown; }).With(Ease::OutBack))
         .AppendInterval(seconds)
-        .Append(TweenMoveY(strip, height, 0.25f).With(Ease::InQuad))
+        .Append(TweenValue(strip, 1, 0, 0.25f, [&place](float shown) { place.shown = shown; }).With(Ease::InQuad))
         .AppendCallback([&strip] { strip.Destroy(); })
         .Unscaled();
 }

@@ -39,8 +39,8 @@ private:
     std::string shown;
 };
 
-// A line of words on a strip that slides down from the top edge, stays a few seconds and goes up again. It takes no
-// touches, since play goes on, and replaces an earlier one on the same layer.
+// A line of words on a strip that slides up from the bottom edge, stays a few seconds and goes down again. It takes
+// no touches, since play goes on, and replaces an earlier one on the same layer.
 void Toast(Object& layer, std::string words, std::string_view icon);
 
 // A shake of the head, with its sound.

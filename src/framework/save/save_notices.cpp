@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "engine/storage/save_file.h"
+#include "framework/kit/foot_strip.h"
 #include "framework/kit/kit.h"
 #include "framework/sound/sound_manager.h"
 
@@ -25,11 +26,11 @@ std::string FailureText(const SaveFile& save) {
     }
 }
 
-// Slides in from the top edge while writes fail, or the mending waits, and says why. It takes no touches, since play
-// goes on.
+// Slides in from the bottom edge while writes fail, or the mending waits, and says why. It takes no touches, since
+// play goes on.
 class FailureStrip : public Component {
 public:
-    FailureStrip(const SaveFile& save, Text& label) : save(save), label(label) {}
+    FailureStrip(const SaveFile& save, Text& label, kit::FootStrip& place) : save(save), label(label), place(place) {}
 
     void Update() override {
         const SaveFault now = save.Fault();
@@ -38,13 +39,14 @@ public:
             label.SetText(FailureText(save));
         }
         shown = glm::clamp(shown + (now != SaveFault::None ? 4 : -4) * Time::frameSeconds, 0.f, 1.f);
-        object->position.y = glm::mix(stripHeight, -stripHeight / 2 - 6, Eased(Ease::OutBack, shown));
+        place.shown = Eased(Ease::OutBack, shown);
         object->opacity = shown;
     }
 
 private:
     const SaveFile& save;
     Text& label;
+    kit::FootStrip& place;
     SaveFault fault = SaveFault::Disk;
     float shown = 0;
 };
@@ -85,13 +87,13 @@ private:
 };
 
 void AddFailureStrip(Object& layer, const SaveFile& save) {
-    Object& strip = layer.Child("SaveFailing", {.size = {702, stripHeight}, .anchor = anchor::top});
+    Object& strip = layer.Child("SaveFailing", {.size = {702, stripHeight}, .anchor = anchor::bottom});
     strip.opacity = 0;
     strip.Add<Fill>(kit::cream, stripHeight / 2);
     strip.Child("Face", {.size = {-10, -10}, .stretch = Stretch::Both}).Add<Fill>(Rgb(0xD9574A), stripHeight / 2);
     kit::Icon(strip, "ui/badge_alert", {.at = {46, 0}, .size = {56, 56}, .anchor = anchor::left});
     Text& label = kit::Label(strip, Localize("Save_Failing"), {.at = {28, 0}, .size = {580, 68}}, {26, white});
-    strip.Add<FailureStrip>(save, label);
+    strip.Add<FailureStrip>(save, label, strip.Add<kit::FootStrip>());
 }
 
 } // namespace

@@ -13,11 +13,11 @@ using namespace housing;
 
 namespace {
 
-constexpr Vec2 cellPitch{204, 262};
+constexpr Vec2 cellPitch{204, 272};
 
 void AddOffers(Object& card, PopupFurniture& popup, int index) {
     PopupFurniture::Cell& cell = popup.cells[index];
-    const Place foot{.at = {0, -26}}, button{.size = {150, 56}};
+    const Place foot{.at = {0, -21}}, button{.size = {150, 56}};
     cell.btnCash = HiddenGroup(card, "ForCash", foot);
     const PriceButton cash = AddPriceButton(*cell.btnCash, "icons/cash", button, kit::Hue::Lilac);
     cash.button.Bind("TouchBuyCash", popup, &PopupFurniture::TouchBuyCash, index);
@@ -33,11 +33,11 @@ void AddOffers(Object& card, PopupFurniture& popup, int index) {
 void AddCell(Object& content, PopupFurniture& popup, int index) {
     const int column = index / DEFINE::FURNITURE_SLOTS, row = index % DEFINE::FURNITURE_SLOTS;
     Object& card = kit::Card(content, {Vec2(column - 1, -row - 0.5f) * cellPitch, cellPitch - 10.f, anchor::top});
-    Object& well = kit::Well(card, {.at = {0, 34}, .size = {172, 164}});
+    Object& well = kit::Well(card, {.at = {0, 39}, .size = {172, 164}});
     PopupFurniture::Cell& cell = popup.cells[index];
     cell.img = AddThumbnail(well, {.size = {154, 154}});
     cell.gUnknown = kit::Icon(well, "house/unknown_room", {.size = {84, 84}}).object;
-    cell.tName = kit::Label(card, "", {.at = {0, -92}, .size = {178, 56}}, kit::bodyText.Sized(22));
+    cell.tName = kit::Label(card, "", {.at = {0, -87}, .size = {184, 56}}, kit::bodyText.Sized(22));
     if (column == 2) AddOffers(card, popup, index);
 }
 

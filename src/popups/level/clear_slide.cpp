@@ -4,6 +4,7 @@
 #include "engine/text/localization.h"
 #include "framework/achievements/achievement_manager.h"
 #include "framework/framework.h"
+#include "framework/kit/buttons.h"
 #include "framework/popup/input_gate.h"
 #include "framework/util/text_formats.h"
 #include "popups/games/game_table.h"
@@ -116,7 +117,10 @@ void PopupLevelClear::ShowBalance() {
 engine::Routine PopupLevelClear::GetCoin(bool rewardAd) {
     SoundMgr::SFX(SOUND::EFFCoin_01);
     (rewardAd ? _rewardAdCoinEffect : _normalCoinEffect)->SetActive(true);
-    if (rewardAd) _rewardCoinAmountText->SetText(_rewardAdCoinAmountText->GetText());
+    if (rewardAd) {
+        _rewardCoinAmountText->SetText(_rewardAdCoinAmountText->GetText());
+        kit::Spend(*_rewardAdButton->Get<engine::Button>());
+    }
     Pay(rewardAd ? adMultiplier : 1);
     const float flightSeconds = rewardAd ? 2 : 1.5f;
     co_await engine::Seconds(flightSeconds);

@@ -152,27 +152,40 @@ TEST_P(ShippedRoom, HasItsNamesThumbnailsAndMotions) {
     }
 }
 
-// What is called a lamp shows something that glows, or it looks switched off at night.
-TEST_P(ShippedRoom, ItsLampsShowTheirGlow) {
-    const RoomDesign room = LoadRoomDesign(RoomFileOf(GetParam()), ModelKit());
-    constexpr float pixelsPerUnit = 20;
+bool Glows(const engine::Shape& shape) {
+    return shape.finish.glows || shape.finish.selfLit > 0;
+}
+
+// Pale enough at night to read as lit, as a bulb or a paper shade does; a glowing coral shade looks switched off.
+bool GlowsPale(const engine::Shape& shape) {
+    return Glows(shape) && glm::dot(shape.finish.paint[2], engine::Vec3(.2126f, .7152f, .0722f)) >= .7f;
+}
+
+// The area of a piece, in square units seen as in its room, where the chosen shapes are in front.
+float ShownArea(const engine::Model& piece, bool (*chosen)(const engine::Shape&)) {
+    constexpr float pixelsPerUnit = 60; // Fine enough for a bulb that only peeps out of its shade.
     const auto view = [&](const engine::Model& model) {
         return engine::RenderDepth(engine::BuildMesh(model, pixelsPerUnit), RoomCamera(pixelsPerUnit));
     };
+    engine::Model part;
+    std::ranges::copy_if(piece.shapes, std::back_inserter(part.shapes), chosen);
+    const engine::DepthMap whole = view(piece), seen = view(part);
+    int shown = 0;
+    for (std::size_t i = 0; i < whole.depths.size(); ++i)
+        shown += seen.depths[i] > engine::emptyDepth && seen.depths[i] >= whole.depths[i] - .02f;
+    return shown / (pixelsPerUnit * pixelsPerUnit);
+}
+
+// What is called a lamp shows something that glows, and something pale among it, or it looks switched off at night.
+TEST_P(ShippedRoom, ItsLampsShowTheirGlow) {
+    const RoomDesign room = LoadRoomDesign(RoomFileOf(GetParam()), ModelKit());
     for (int variant = 1; variant < variantCount; ++variant) {
         for (int slot = 0; slot < furnitureSlotCount; ++slot) {
             const std::string& name = engine::AllTexts().at(DEFINE::FURNITURE_NAME[GetParam()][variant - 1][slot])[0];
             if (name.find("Lamp") == std::string::npos) continue;
             const engine::Model piece = room.Piece(slot, variant);
-            engine::Model glowing;
-            std::ranges::copy_if(piece.shapes, std::back_inserter(glowing.shapes), [](const engine::Shape& shape) {
-                return shape.finish.glows || shape.finish.selfLit > 0;
-            });
-            const engine::DepthMap whole = view(piece), glow = view(glowing);
-            int shown = 0;
-            for (std::size_t i = 0; i < whole.depths.size(); ++i)
-                shown += glow.depths[i] > engine::emptyDepth && glow.depths[i] >= whole.depths[i] - .02f;
-            EXPECT_GE(shown, .05f * pixelsPerUnit * pixelsPerUnit) << name;
+            EXPECT_GE(ShownArea(piece, Glows), .05f) << name;
+            EXPECT_GE(ShownArea(piece, GlowsPale), .005f) << name;
         }
     }
 }

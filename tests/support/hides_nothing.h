@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "drive/driver.h"
+#include "engine/render/view.h"
+#include "engine/scene/world.h"
+#include "engine/ui/text.h"
+
+// Expects a strip of notices to meet no button that a finger can reach and no words but its own and those of the
+// advertisement banner, whose band it may cover.
+inline void ExpectStripHidesNothing(const drive::Driver& driver, const engine::Object& strip, std::string_view where) {
+    const engine::Rect area = engine::StageRect(strip, strip.Bounds());
+    const auto meets = [&area](const engine::Rect& rect) { return !area.Intersection(rect).Empty(); };
+    for (const drive::SeenButton& button : driver.Buttons())
+        EXPECT_FALSE(meets(button.rect)) << where << ": " << button.name;
+
+    std::set<std::string> own;
+    for (const engine::Text* words : strip.GetAllInChildren<engine::Text>()) own.insert(words->GetText());
+    const engine::Object* banner = engine::FindObject("BannerStrip");
+    const engine::Rect band = banner ? engine::StageRect(*banner, banner->Bounds()) : engine::Rect{};
+    for (const drive::SeenText& text : driver.Texts()) {
+        const bool onBanner = band.Intersection(text.rect) == text.rect;
+        if (own.contains(text.text) || onBanner) continue;
+        EXPECT_FALSE(meets(text.rect)) << where << ": " << text.text;
+    }
+}
