@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "drive/driver.h"
+#include "engine/storage/files.h"
 #include "engine/text/localization.h"
 #include "framework/framework.h"
 #include "framework/scenes/scene_manager.h"
@@ -150,10 +151,10 @@ TEST(Saving, TheStripOfFailingWritesHidesNothingOnAnyScreen) {
         {"Flumpet", [](Driver& driver) { driver.Console("game fmp 1"); }},
         {"Knotwhirl", [](Driver& driver) { driver.Console("game kw 1"); }},
     };
-    std::string climbing; // To a folder that cannot be made, so that every write fails.
-    for (int level = 0; level < 1400; ++level) climbing += "../";
+    const TempFolder top; // Under a file, a folder cannot be made, so every write fails.
+    ASSERT_TRUE(engine::ReplaceFile(top.path / "a-file", ""));
     for (const auto& [where, go] : screens) {
-        Driver driver({.host = {.dataFolder = climbing + "nowhere"}, .pastTutorial = true});
+        Driver driver({.host = {.dataFolder = top.path / "a-file" / "nowhere"}, .pastTutorial = true});
         driver.Wait(1);
         go(driver);
         driver.Wait(4);
