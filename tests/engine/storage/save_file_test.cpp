@@ -1,7 +1,6 @@
 #include "engine/storage/save_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -128,19 +128,6 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptUntouchedUnderANewName) {
         EXPECT_EQ(Reopen(), 2);
     }
 }
-
-// No file may grow while this lives.
-struct FullDisk {
-    explicit FullDisk(const fs::path&) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-    rlimit before;
-};
 
 // Nothing in the folder may be written while this lives.
 struct ReadOnlyDisk {
