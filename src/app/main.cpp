@@ -14,7 +14,7 @@ int Play(platform::Window& window, const app::Options& options) {
     try {
         app::App app(options);
         platform::MainLoop(window, app.world).Run();
-        return 0;
+        return app.AllSaved() ? 0 : 1;
     } catch (const engine::FolderInUse& error) {
         std::cerr << error.what() << '\n';
         app::ShowAlreadyRunning(window, options);
