@@ -9,6 +9,7 @@
 #include "framework/framework.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
+#include "support/texts_fit.h"
 
 // A quit while the save cannot be written: tried once more, then held with a notice until the player chooses.
 namespace {
@@ -18,7 +19,8 @@ using engine::Localize;
 
 // Coins won after the disk filled.
 struct UnsavedPlay {
-    explicit UnsavedPlay(const TempFolder& data) : driver({.host = {.dataFolder = data.path}, .pastTutorial = true}) {
+    explicit UnsavedPlay(const TempFolder& data, std::string language = "en-US")
+        : driver({.host = {.dataFolder = data.path, .language = std::move(language)}, .pastTutorial = true}) {
         driver.Await("the lobby", [] { return bool(SceneHandler::Inst); });
         driver.Wait(1);
         coinsBefore = GLOBAL::lCoin;
@@ -65,19 +67,21 @@ TEST(Quitting, AQuitThatWouldLoseProgressWaitsForTheDiskOrThePlayer) {
 }
 
 TEST(Quitting, QuittingAnywayEndsTheRunAsOneThatLeftProgressUnsaved) {
-    const TempFolder data;
-    int coinsBefore = 0;
-    {
-        UnsavedPlay play(data);
-        coinsBefore = play.coinsBefore;
-        play.driver.App().world.quitRequested = true;
-        play.driver.Wait(0.5f);
-        play.driver.Press("TouchQuitAnyway");
-        EXPECT_TRUE(play.driver.App().world.quitRequested);
-        EXPECT_FALSE(play.driver.App().AllSaved());
+    for (const char* language : {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"}) {
+        const TempFolder data;
+        int coinsBefore = 0;
+        {
+            UnsavedPlay play(data, language);
+            coinsBefore = play.coinsBefore;
+            play.driver.App().world.quitRequested = true;
+            ExpectTextsFit(play.driver, language);
+            play.driver.Press("TouchQuitAnyway");
+            EXPECT_TRUE(play.driver.App().world.quitRequested) << language;
+            EXPECT_FALSE(play.driver.App().AllSaved()) << language;
+        }
+        const Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_EQ(GLOBAL::lCoin, coinsBefore) << language;
     }
-    const Driver driver({.host = {.dataFolder = data.path}});
-    EXPECT_EQ(GLOBAL::lCoin, coinsBefore);
 }
 
 } // namespace
