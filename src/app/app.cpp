@@ -5,6 +5,7 @@
 #include "app/outside_services.h"
 #include "app/scenes.h"
 #include "app/service_declarations.h"
+#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "framework/achievements/achievement_manager.h"
 #include "framework/framework.h"
@@ -93,6 +94,12 @@ App::App(const Options& options)
     AddDebugCommands();
     AddManagers(*this, options);
     EnterFirstScene(world.GetScenes(), options);
+}
+
+bool App::AllSaved() {
+    if (save.Commit()) return true;
+    engine::LogError("The game ends with progress that could not be saved");
+    return false;
 }
 
 } // namespace app

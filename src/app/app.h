@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/quit_check.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_file.h"
@@ -13,10 +14,14 @@ public:
     // Throws, with a message for the player, when the app cannot start.
     explicit App(const Options& options);
 
+    // As the run ends: whether all that was played is written, trying once more if not. Said in the log if not.
+    bool AllSaved();
+
     platform::Host host;
     engine::Audio audio;
     engine::SaveFile save;
-    engine::World world; // Last, so that its objects can still save and sound as they go.
+    engine::World world; // After these, so that its objects can still save and sound as they go.
+    QuitCheck quitCheck{save, world};
 };
 
 } // namespace app

@@ -2,31 +2,10 @@
 #include <iostream>
 #include <random>
 
-#include "app/app.h"
 #include "app/content.h"
-#include "app/second_copy.h"
+#include "app/launch.h"
 #include "engine/assets/assets.h"
 #include "platform/main_loop.h"
-
-namespace {
-
-int Play(platform::Window& window, const app::Options& options) {
-    try {
-        app::App app(options);
-        platform::MainLoop(window, app.world).Run();
-        return 0;
-    } catch (const engine::FolderInUse& error) {
-        std::cerr << error.what() << '\n';
-        app::ShowAlreadyRunning(window, options);
-        return 1;
-    } catch (const engine::SaveUnreachable& refusal) {
-        std::cerr << refusal.what() << '\n';
-        app::ShowCannotOpenSave(window, options, refusal);
-        return 1;
-    }
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     app::Options options{.host = {.sandboxed = false}, .seed = std::random_device()(), .sound = true};
@@ -39,7 +18,9 @@ int main(int argc, char** argv) {
     try {
         platform::Window window(platform::Window::Kind::Visible, "Burrowick", options.windowSize);
         window.SetIcon(engine::ReadAsset("sprites/logo/icon.svg"));
-        return Play(window, options);
+        app::Launch launch(options);
+        platform::MainLoop(window, launch.World()).Run();
+        return launch.Status();
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

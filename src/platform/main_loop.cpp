@@ -41,7 +41,7 @@ MainLoop::MainLoop(Window& window, World& world) : window(window), world(world) 
 
 void MainLoop::Run() {
     SetStageCapture([this](const Object& root) { return renderer.Photograph(root, StageFit(window.Pixels())); });
-    while (!world.quitRequested) {
+    while (!signalled && !world.QuitAgreed()) {
         SDL_Event event;
         // Minimised, the game stands still as it would behind another app, and only an event wakes it.
         if (minimised && SDL_WaitEventTimeout(&event, 250)) Handle(event);
@@ -61,7 +61,7 @@ void MainLoop::RunDueSteps() {
     StageFit(window.Pixels()).Apply();
     const Clock::time_point due = Clock::now() + earliness;
     nextStep = std::max(nextStep, due - mostStepsAtOnce * stepLength);
-    for (; nextStep <= due && !world.quitRequested; nextStep += stepLength) world.Step();
+    for (; nextStep <= due && !signalled && !world.quitRequested; nextStep += stepLength) world.Step();
 }
 
 void MainLoop::Draw() {
@@ -73,7 +73,8 @@ void MainLoop::Draw() {
 
 void MainLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: world.quitRequested = true; break; // SDL reports SIGTERM and SIGINT this way too.
+        // Only SIGTERM and SIGINT, since the window's close button asks the world instead. Nobody is there to answer.
+        case SDL_QUIT: signalled = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
         case SDL_APP_WILLENTERBACKGROUND: SetMinimised(true); break;
         case SDL_APP_DIDENTERFOREGROUND: SetMinimised(false); break;
@@ -92,6 +93,7 @@ void MainLoop::Handle(const SDL_Event& event) {
 void MainLoop::HandleWindow(const SDL_Event& event) {
     exposed = true;
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: world.quitRequested = true; break; // The world may have something to say first.
         case SDL_WINDOWEVENT_FOCUS_GAINED: world.NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: world.NotifyFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -18,7 +18,7 @@ class MainLoop {
 public:
     MainLoop(Window& window, engine::World& world);
 
-    // Until the window is closed, the process is told to end, or the world asks to quit.
+    // Until the world asks to quit, as the window's close button does, and agrees; or until SIGTERM or SIGINT.
     void Run();
 
 private:
@@ -37,6 +37,7 @@ private:
     Clock::time_point nextStep = Clock::now();
     Clock::time_point lastTouch;
     bool minimised = false;
+    bool signalled = false; // Told to end, by SIGTERM or SIGINT.
     bool exposed = true;
 };
 

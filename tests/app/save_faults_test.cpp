@@ -10,9 +10,12 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/launch.h"
 #include "drive/driver.h"
 #include "drive/save_stages.h"
+#include "drive/screen_reading.h"
 #include "engine/assets/assets.h"
+#include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/text/localization.h"
 #include "framework/framework.h"
@@ -124,6 +127,40 @@ bool AsOrdinaryUser(const Check& check) {
     return true;
 }
 
+constexpr const char* languages[] = {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"};
+
+// Whether the window of a start that cannot go on shows all those words, whole, and quits, failing, once its OK is
+// pressed.
+bool SaysWhyAndQuits(app::Launch& launch, const std::vector<std::string>& words) {
+    engine::World& world = launch.World();
+    for (int frame = 0; frame < 60; ++frame) world.Step();
+    const std::vector<drive::SeenText> texts = drive::VisibleTexts();
+    for (const std::string& sentence : words) {
+        const bool shown = std::ranges::any_of(texts, [&](const drive::SeenText& seen) {
+            return seen.text == sentence && !seen.clipped && seen.missingGlyphs == 0;
+        });
+        if (!shown) return ADD_FAILURE() << "not shown whole: " << sentence, false;
+    }
+    const auto ok = drive::ReachableButtons("TouchQuit");
+    if (ok.empty()) return false;
+    world.GetInput().QueueDown(0, ok.back().point);
+    world.Step();
+    world.GetInput().QueueUp(0);
+    world.Step();
+    return world.quitRequested && launch.Status() != 0;
+}
+
+TEST(SaveFaults, ASecondCopyOfTheGameSaysSoInTheWindow) {
+    const TempFolder data;
+    const engine::SaveFile otherCopy(data.path);
+    for (const char* language : languages) {
+        app::Launch launch({.host = {.dataFolder = data.path, .language = language}});
+        EXPECT_TRUE(
+            SaysWhyAndQuits(launch, {engine::Localize("AlreadyRunning_Title"), engine::Localize("AlreadyRunning")}))
+            << language;
+    }
+}
+
 TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
     if (geteuid() != 0) GTEST_SKIP() << "the test makes files of root's for an ordinary user";
     for (const char* shut : {"save.db", "save.db-wal"}) {
@@ -145,12 +182,17 @@ TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
         AsOrdinaryUser([&] {
             try {
                 const app::App app({.host = {.dataFolder = data.path}});
+                return false;
             } catch (const engine::SaveUnreachable& refusal) {
-                const std::string words = QF::Manager::CannotOpenText(refusal);
-                return refusal.path == file && refusal.owner == "root" && words.find(shut) != std::string::npos &&
-                       words.find("root") != std::string::npos;
+                if (refusal.path != file || refusal.owner != "root") return false;
             }
-            return false;
+            // Said in the window, in each language, naming the file and its owner.
+            return std::ranges::all_of(languages, [&](const char* language) {
+                app::Launch launch({.host = {.dataFolder = data.path, .language = language}});
+                const std::string words = QF::Manager::CannotOpenText(engine::SaveUnreachable(file, "root"));
+                return words.find(shut) != std::string::npos && words.find("root") != std::string::npos &&
+                       SaysWhyAndQuits(launch, {engine::Localize("Save_Unreachable_Title"), words});
+            });
         });
         std::vector<fs::path> after;
         for (const auto& entry : fs::directory_iterator(data.path)) after.push_back(entry.path());

@@ -60,9 +60,14 @@ MESA_GLES_VERSION_OVERRIDE=2.0 "$game" "${arguments[@]}" 2>"$work/log" && fail "
 says_only "Burrowick needs OpenGL ES 3, which this computer's graphics do not offer." ||
   fail "It did not say that OpenGL ES 3 is missing"
 
-# start_game: starts it, waits for its window, and sets pid and window.
+# start_game [full]: starts it, waits for its window, and sets pid and window. On a full disk, where no file of it but
+# the log may grow, it starts a new game in a folder of its own, and what the start writes stays pending.
 start_game() {
-  "$game" "${arguments[@]}" 2>"$work/log" &
+  if [[ ${1-} == full ]]; then
+    (trap '' XFSZ && ulimit -f 0 && exec "$game" --data "$work/full" "${arguments[@]:2}") 2> >(cat >"$work/log") &
+  else
+    "$game" "${arguments[@]}" 2>"$work/log" &
+  fi
   pid=$!
   started+=("$pid")
   await "the window" xdotool search --onlyvisible --name '^Burrowick$'
@@ -101,3 +106,19 @@ start_game
 await "the lobby" is_bright 122 606
 "$ask_to_close" "$window"
 ends_cleanly "Closing the window"
+
+# On a full disk, closing the window tries to save once more and then waits for the player, whom trying again does not
+# help; quitting anyway ends it with a failure.
+start_game full
+await "the first write to fail" grep -q "Could not write the save" "$work/log"
+"$ask_to_close" "$window"
+sleep 2
+kill -0 "$pid" 2>/dev/null || fail "Closing the window on a full disk quit without asking"
+await "the notice to answer trying again" click_until 256 449 kill -0 "$pid"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "Trying again on a full disk quit"
+xdotool mousemove 119 449 click 1
+status=0
+wait "$pid" || status=$?
+((status == 1)) || fail "Quitting anyway with progress unsaved ended with status $status"
+grep -q "progress that could not be saved" "$work/log" || fail "It did not say that progress was left unsaved"

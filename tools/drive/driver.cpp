@@ -68,9 +68,16 @@ void Driver::Restart() {
     Start();
 }
 
+bool Driver::QuitAsTheAppWould() {
+    app->world.quitRequested = true;
+    app->world.QuitAgreed();
+    return app->AllSaved();
+}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         app->world.Step();
+        app->world.QuitAgreed(); // As the main loop asks, so that a quit may be answered with a notice.
         AwaitBackgroundWork();
         if (afterFrame) afterFrame();
     }

@@ -60,6 +60,9 @@ public:
 
     // Quits as the app would, and starts it again on the same save.
     void Restart();
+    // Asks to quit, as the window's close button does. Since nobody is there to answer the notice of a quit that
+    // leaves progress unwritten, the run then ends all the same: false in that case.
+    bool QuitAsTheAppWould();
 
     void Step(int frames = 1);
     void Wait(float seconds);

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
         }
         if (*playthrough) return drive::Playthrough(options, levelsPerGame, std::cout) ? 0 : 1;
         drive::Driver driver(options);
-        return drive::RunScript(driver, std::cin, std::cout) ? 0 : 1;
+        const bool allWell = drive::RunScript(driver, std::cin, std::cout);
+        return driver.QuitAsTheAppWould() && allWell ? 0 : 1;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -186,6 +186,11 @@ void World::NotifyPause(bool paused) {
     NotifyAll([paused](Component& component) { component.OnPause(paused); });
 }
 
+bool World::QuitAgreed() {
+    if (quitRequested && mayQuit && !mayQuit()) quitRequested = false;
+    return quitRequested;
+}
+
 void World::NotifyQuit() {
     NotifyAll([](Component& component) { component.OnQuit(); });
 }

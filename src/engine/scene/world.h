@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ public:
     Rng random;
     // Set to ask whoever runs the world to quit after this frame.
     bool quitRequested = false;
+    // Asked before a requested quit is carried out. False withdraws the request, and the world runs on.
+    std::function<bool()> mayQuit;
+    // Whoever runs the world asks this after each frame: whether a quit was requested and may be carried out.
+    bool QuitAgreed();
 
     Object& Root();
     Scenes& GetScenes();

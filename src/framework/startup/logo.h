@@ -31,6 +31,9 @@ private:
     engine::Routine GoMain();
 };
 
+// The title picture alone, on a layer of its own.
+engine::Object& BuildTitleScenery(engine::Object& scene);
+
 // The title picture with its loading bar, which is the answer. It stays for a moment after its scene has gone, and
 // fades into the next.
 engine::Image& BuildTitlePicture(engine::Object& scene);

@@ -74,11 +74,16 @@ void AddTitle(Object& picture) {
 
 } // namespace
 
-Image& BuildTitlePicture(Object& scene) {
+Object& BuildTitleScenery(Object& scene) {
     Object& picture = kit::Layer(scene, "TitlePicture");
     AddScenery(picture);
     AddAnimals(picture);
     AddTitle(picture);
+    return picture;
+}
+
+Image& BuildTitlePicture(Object& scene) {
+    Object& picture = BuildTitleScenery(scene);
     Object& frame = picture.Child("LoadingBar", {.at = {0, 170}, .size = {476, 52}, .anchor = anchor::bottom});
     frame.Add<Fill>(kit::cream, 26);
     Image& bar = kit::ProgressBar(frame, {.size = {460, 36}}, "ui/bar_gold");

@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/assets/assets.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 // The copies that a save keeps of itself as it was found: never the same one twice, never without end, and never
@@ -83,19 +81,6 @@ TEST(SaveCopies, MendingThatCannotBeWrittenMakesNoCopyAtTheNextStart) {
     EXPECT_EQ(CopiesIn(folder.path, "before-mending"), std::vector<std::string>{"save.db.before-mending-1"});
 }
 
-// No file may grow past this while it lives.
-struct SmallFiles {
-    explicit SmallFiles(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit small{bytes, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~SmallFiles() { setrlimit(RLIMIT_FSIZE, &before); }
-
-    rlimit before;
-};
-
 TEST(SaveCopies, WithoutRoomForTheCopyPlayIsSavedAndNothingMended) {
     const TempFolder folder;
     {
@@ -104,7 +89,7 @@ TEST(SaveCopies, WithoutRoomForTheCopyPlayIsSavedAndNothingMended) {
         Saves().Save("album", std::string(400'000, 'p')); // Too big to copy, while a frame of play still fits.
     }
     {
-        const SmallFiles full(200'000);
+        const FullDisk full({}, 200'000);
         SaveFile save(folder.path);
         EXPECT_EQ(Saves().Load("coins", 1000), 1000);
         Saves().Save("stars", 5);

@@ -18,6 +18,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -173,20 +174,6 @@ struct ImmutableFiles {
 
     fs::path folder;
     bool usable = false;
-};
-
-// No file may grow while this lives.
-struct FullDisk {
-    explicit FullDisk(const fs::path&) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-    rlimit before;
-    bool usable = true;
 };
 
 // Nothing in the folder may be written by this user while this lives: a permission, not a fault of the disk.

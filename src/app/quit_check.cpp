@@ -1,0 +1,73 @@
+#include "app/quit_check.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/save_file.h"
+#include "framework/kit/kit.h"
+#include "popups/shell/message_dialog.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+constexpr int noticeDepth = 950; // Over the save's other notices.
+
+std::string UnsavedText(const SaveFile& save) {
+    switch (save.Fault()) {
+        case SaveFault::Folder: return Localize("Quit_Unsaved_Folder");
+        case SaveFault::PathTooLong: return Localize("Quit_Unsaved_Path");
+        case SaveFault::NewerSave: return Localize("Quit_Unsaved_Newer");
+        case SaveFault::InUse: return Localize("Quit_Unsaved_InUse");
+        case SaveFault::NotAFile: return Localize("Quit_Unsaved_NotAFile", save.FaultPath().filename().string());
+        default: return Localize("Quit_Unsaved_Disk");
+    }
+}
+
+} // namespace
+
+QuitCheck::QuitCheck(SaveFile& save, World& world) : save(save), world(world) {
+    world.mayQuit = [this] { return MayQuit(); };
+}
+
+QuitCheck::~QuitCheck() {
+    world.mayQuit = {};
+}
+
+bool QuitCheck::MayQuit() {
+    if (quitAnyway || save.Commit()) return true;
+    ShowNotice();
+    return false;
+}
+
+void QuitCheck::ShowNotice() {
+    if (panel) {
+        message->SetText(UnsavedText(save));
+        kit::Refuse(*panel);
+        return;
+    }
+    Object& root = CreateObject("UnsavedQuit");
+    world.GetScenes().KeepAcrossLoads(root);
+    Object& layer = kit::Layer(root, "Notice", noticeDepth);
+    kit::Dimmer(layer);
+    using namespace Common::Popup;
+    panel = MessageDialog(layer, {"Quit_Unsaved_Title", nullptr, "mascots/hedgehog", kit::RibbonHue::Coral},
+                          UnsavedText(save));
+    panel->Add<kit::PopIn>();
+    message = MessageText(*panel);
+    kit::TextButton(*panel, Localize("Quit_Unsaved_Quit"), {.at = {-137, messageButtonsY}, .size = {254, 112}},
+                    {.hue = kit::Hue::Coral})
+        .Bind("TouchQuitAnyway", layer, [this] { QuitAnyway(); });
+    kit::TextButton(*panel, Localize("Quit_Unsaved_Retry"), {.at = {137, messageButtonsY}, .size = {254, 112}})
+        .Bind("TouchTryAgain", layer, [this] { TryAgain(); });
+}
+
+void QuitCheck::TryAgain() {
+    world.quitRequested = true; // Asked at the end of this frame.
+}
+
+void QuitCheck::QuitAnyway() {
+    quitAnyway = world.quitRequested = true;
+}
+
+} // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace engine {
+class Object;
+class SaveFile;
+class Text;
+class World;
+} // namespace engine
+
+namespace app {
+
+// Before the game closes, it tries once more to write what is pending. Where that fails, the game stays open with a
+// notice that says so, and lets the player try again or quit all the same.
+class QuitCheck {
+public:
+    // Answers the world's mayQuit while it lives.
+    QuitCheck(engine::SaveFile& save, engine::World& world);
+    ~QuitCheck();
+    QuitCheck(const QuitCheck&) = delete;
+    QuitCheck& operator=(const QuitCheck&) = delete;
+
+private:
+    bool MayQuit();
+    void ShowNotice();
+    void TryAgain();
+    void QuitAnyway();
+
+    engine::SaveFile& save;
+    engine::World& world;
+    engine::Ref<engine::Object> panel; // Of the notice, once it is shown.
+    engine::Ref<engine::Text> message;
+    bool quitAnyway = false;
+};
+
+} // namespace app

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "app/app.h"
+#include "drive/driver.h"
+#include "engine/text/localization.h"
+#include "framework/framework.h"
+#include "support/full_disk.h"
+#include "support/temp_folder.h"
+#include "support/texts_fit.h"
+
+// A quit while the save cannot be written: tried once more, then held with a notice until the player chooses.
+namespace {
+
+using drive::Driver;
+using engine::Localize;
+
+// Coins won after the disk filled.
+struct UnsavedPlay {
+    explicit UnsavedPlay(const TempFolder& data, std::string language = "en-US")
+        : driver({.host = {.dataFolder = data.path, .language = std::move(language)}, .pastTutorial = true}) {
+        driver.Await("the lobby", [] { return bool(SceneHandler::Inst); });
+        driver.Wait(1);
+        coinsBefore = GLOBAL::lCoin;
+        full.emplace();
+        driver.Console("coin 77");
+        driver.Wait(1);
+        EXPECT_TRUE(driver.App().save.IsFailing());
+    }
+
+    bool Holds() { return !driver.App().world.quitRequested && driver.Shows(Localize("Quit_Unsaved_Disk")); }
+
+    std::optional<FullDisk> full; // Before the driver, so that it is still full as the driver goes.
+    Driver driver;
+    int coinsBefore = 0;
+};
+
+TEST(Quitting, AQuitThatWouldLoseProgressWaitsForTheDiskOrThePlayer) {
+    const std::pair<const char*, std::function<void(Driver&)>> waysOut[] = {
+        {"the quit popup",
+         [](Driver& driver) {
+             PopupMgr::Inst->ShowPopup(DEFINE::POPUP::POPUP_QUIT);
+             driver.AwaitPopup(DEFINE::POPUP::POPUP_QUIT);
+             driver.Press("TouchQuit");
+         }},
+        {"the window's close button", [](Driver& driver) { driver.App().world.quitRequested = true; }},
+        {"the end of the driver's input", [](Driver& driver) { EXPECT_FALSE(driver.QuitAsTheAppWould()); }},
+    };
+    for (const auto& [way, quit] : waysOut) {
+        const TempFolder data;
+        UnsavedPlay play(data);
+        quit(play.driver);
+        play.driver.Wait(0.5f);
+        EXPECT_TRUE(play.Holds()) << way;
+        play.driver.Press("TouchTryAgain");
+        EXPECT_TRUE(play.Holds()) << way;
+
+        play.full.reset();
+        play.driver.Press("TouchTryAgain");
+        EXPECT_TRUE(play.driver.App().world.quitRequested) << way;
+        EXPECT_TRUE(play.driver.App().AllSaved()) << way;
+        play.driver.Restart();
+        EXPECT_EQ(GLOBAL::lCoin, 77) << way;
+    }
+}
+
+TEST(Quitting, QuittingAnywayEndsTheRunAsOneThatLeftProgressUnsaved) {
+    for (const char* language : {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"}) {
+        const TempFolder data;
+        int coinsBefore = 0;
+        {
+            UnsavedPlay play(data, language);
+            coinsBefore = play.coinsBefore;
+            play.driver.App().world.quitRequested = true;
+            ExpectTextsFit(play.driver, language);
+            play.driver.Press("TouchQuitAnyway");
+            EXPECT_TRUE(play.driver.App().world.quitRequested) << language;
+            EXPECT_FALSE(play.driver.App().AllSaved()) << language;
+        }
+        const Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_EQ(GLOBAL::lCoin, coinsBefore) << language;
+    }
+}
+
+} // namespace
