@@ -13,7 +13,6 @@ namespace {
 
 using engine::Store;
 
-constexpr int tutorialLevels = 3; // Of the tutorial's game; the third is played once the tutorial has ended.
 constexpr int boughtRoom = static_cast<int>(DEFINE::THEME_EDIT::THEME_BTN_EDIT);
 constexpr int unboughtRoom = static_cast<int>(DEFINE::THEME_EDIT::THEME_BTN_BUY);
 
@@ -253,7 +252,7 @@ bool ProvesTutorialOver(const Findings& findings) {
         soundAbove(iHaveRoomCnt, GLOBAL::iHaveRoomCnt, 1))
         return true;
     for (int game = 0; GLOBAL::iGameLevel.Has(game); ++game) {
-        const int tutorial = game == static_cast<int>(DEFINE::GAMETYPE::Rondabel) ? tutorialLevels - 1 : 0;
+        const int tutorial = game == static_cast<int>(DEFINE::GAMETYPE::Rondabel) ? DEFINE::TUTORIAL_LEVELS - 1 : 0;
         if (Sound(findings, iGameLevel, game) && GLOBAL::iGameLevel[game] > tutorial) return true;
     }
     for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
