@@ -1,4 +1,5 @@
 #include "bare_app.h"
+#include "framework/save/save_keys.h"
 #include "global/housing_state.h"
 
 namespace {
@@ -65,6 +66,23 @@ TEST_F(SaveSystem, MissingKeysTakeTheirDefaultsAndPagesFollowTheCompletedRooms) 
     Restart();
     EXPECT_EQ(std::tuple(lCoin, iPlayCnt, iSelectAnimalMotion[3], iPetIdx[29]), std::tuple(1000, 0, -1, -1));
     EXPECT_EQ(bRoomPageOpened, (std::array{true, true, false, false}));
+}
+
+// A theme's extras are saved only with its animal, so they prove its keys, even when all of those are gone.
+TEST_F(SaveSystem, KeysGoneWholeAreWrittenBackWhereTheKeysSavedWithThemStand) {
+    namespace Saved = QF::Manager::Saved;
+    constexpr int theme = 4;
+    FinishTutorial();
+    DataMgr::Inst->SaveAnimalData(theme);
+    std::vector<std::string> animal{Saved::iAnimalCnt.KeyAt(theme), Saved::iSelectAnimalAcc.KeyAt(theme),
+                                    Saved::iSelectedPet.KeyAt(theme)};
+    Saved::bOpenedPet.ForEach([&](const std::string& key, auto&) { animal.push_back(key); }, theme);
+    for (const std::string& key : animal) Saves().DeleteKey(key);
+    Restart();
+    EXPECT_TRUE(save->WasMended());
+    Restart();
+    for (const std::string& key : animal) EXPECT_TRUE(Saves().KeyExists(key)) << key;
+    EXPECT_FALSE(save->WasMended());
 }
 
 TEST_F(SaveSystem, AValueOutOfRangeIsLoggedAndBecomesTheNearestSoundOne) {
