@@ -206,7 +206,7 @@ std::vector<Group> Groups() {
 } // namespace
 
 void MendMissingFromGroups() {
-    const Store& store = engine::Saves();
+    Store& store = engine::Saves();
     std::set<std::string, std::less<>> missing;
     for (const Group& group : Groups()) {
         if (std::ranges::none_of(group.keys, [&](const std::string& key) { return store.KeyExists(key); })) continue;
