@@ -68,21 +68,31 @@ TEST_F(SaveSystem, MissingKeysTakeTheirDefaultsAndPagesFollowTheCompletedRooms) 
     EXPECT_EQ(bRoomPageOpened, (std::array{true, true, false, false}));
 }
 
-// A theme's extras are saved only with its animal, so they prove its keys, even when all of those are gone.
-TEST_F(SaveSystem, KeysGoneWholeAreWrittenBackWhereTheKeysSavedWithThemStand) {
+// Keys that a writer always writes with others are written back when they are gone, even all of a theme's animal
+// keys, which its extras prove.
+TEST_F(SaveSystem, KeysGoneAreWrittenBackWhereTheKeysSavedWithThemStand) {
     namespace Saved = QF::Manager::Saved;
     constexpr int theme = 4;
-    FinishTutorial();
-    DataMgr::Inst->SaveAnimalData(theme);
     std::vector<std::string> animal{Saved::iAnimalCnt.KeyAt(theme), Saved::iSelectAnimalAcc.KeyAt(theme),
                                     Saved::iSelectedPet.KeyAt(theme)};
     Saved::bOpenedPet.ForEach([&](const std::string& key, auto&) { animal.push_back(key); }, theme);
-    for (const std::string& key : animal) Saves().DeleteKey(key);
-    Restart();
-    EXPECT_TRUE(save->WasMended());
-    Restart();
-    for (const std::string& key : animal) EXPECT_TRUE(Saves().KeyExists(key)) << key;
-    EXPECT_FALSE(save->WasMended());
+    const struct {
+        std::function<void()> save;
+        std::vector<std::string> gone;
+    } cases[] = {
+        {[] { DataMgr::Inst->SaveAnimalData(theme); }, animal},
+        {[] { DataMgr::Inst->SaveAdData(); }, {Saved::iRewardedAdViewCnt.Key()}},
+    };
+    FinishTutorial();
+    for (const auto& [save, gone] : cases) {
+        save();
+        for (const std::string& key : gone) Saves().DeleteKey(key);
+        Restart();
+        EXPECT_TRUE(this->save->WasMended()) << gone.front();
+        Restart();
+        for (const std::string& key : gone) EXPECT_TRUE(Saves().KeyExists(key)) << key;
+        EXPECT_FALSE(this->save->WasMended()) << gone.front();
+    }
 }
 
 TEST_F(SaveSystem, AValueOutOfRangeIsLoggedAndBecomesTheNearestSoundOne) {

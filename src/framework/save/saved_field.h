@@ -65,6 +65,9 @@ public:
             key, value, [&](const std::string& entryKey, auto& entry) { visit(entryKey, entry); }, indices...);
     }
 
+    // Whether a table field has an entry, or a table of them, at this first index.
+    bool Has(int index) const { return value.Has(index); }
+
     const SavedRange& Range() const { return range; }
     const char* Key() const { return key; }
     // The key of one entry, as loading and saving name it.
