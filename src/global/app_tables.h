@@ -71,6 +71,9 @@ inline constexpr Table<int, 4> MAX_LEVEL_PAGE{3, 7, 5, 1}; // Pages of the level
 inline constexpr int MAX_LEVEL_ZONE = 3;                   // Zones of the chase game.
 inline constexpr int MAX_LEVEL_PX = 25;                    // Levels in one of its zones.
 
+// Of Rondabel, which the new-player tutorial plays; the last of them once it has ended.
+inline constexpr int TUTORIAL_LEVELS = 3;
+
 inline constexpr int REWARD_COINS_ON_CLEAR = 200;
 inline constexpr int REWARD_COINS_ON_REWARDED = 600;
 

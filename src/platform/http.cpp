@@ -46,7 +46,6 @@ void Configure(CURL* easy, const HttpRequest& request, curl_slist* headers, std:
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L); // Abandoning a call does not wait for its name look-up.
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeLimit.count()));
     if (request.method == "GET") return;
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
@@ -100,31 +99,24 @@ HttpCall::HttpCall(HttpRequest request)
     : deadline(engine::Time::Unscaled() + std::chrono::duration<double>(request.timeLimit).count()) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     std::promise<HttpResponse> promise;
-    response = promise.get_future().share();
+    transfer = promise.get_future().share();
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(newCalls, [now](const NewCall& call) { return call.graceEnd < now; });
-    newCalls.push_back({response, now + grace});
+    newCalls.push_back({transfer, now + grace});
     worker = std::jthread([request = std::move(request), promise = std::move(promise)](std::stop_token stop) mutable {
         promise.set_value(Perform(request, stop));
     });
 }
 
-bool HttpCall::IsDone() const {
-    return IsAnswered() || IsPastTimeLimit();
-}
-
-const HttpResponse& HttpCall::Response() const {
-    static const HttpResponse timedOut{.error = "The server did not answer in time"};
-    return IsAnswered() || !IsPastTimeLimit() ? response.get() : timedOut;
-}
-
-bool HttpCall::IsAnswered() const {
-    return response.wait_for(0s) == std::future_status::ready;
-}
-
-// A virtual clock runs ahead of the transfer's own limit, which is in real time.
-bool HttpCall::IsPastTimeLimit() const {
-    return engine::Time::Unscaled() >= deadline;
+// The limit is read on the game's clock alone, so that a virtual clock meets it as the player's does.
+const HttpResponse* HttpCall::Response() {
+    if (!answer && transfer.wait_for(0s) == std::future_status::ready) {
+        answer = transfer.get();
+    } else if (!answer && engine::Time::Unscaled() >= deadline) {
+        worker.request_stop();
+        answer = HttpResponse{.error = "The server did not answer in time"};
+    }
+    return answer ? &*answer : nullptr;
 }
 
 void AwaitNewHttpCalls() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -14,8 +15,8 @@ struct HttpRequest {
     std::string url;
     std::vector<std::string> headers; // Each "Name: value".
     std::string body;
-    // No whole answer within this, in real time or on the game's clock, is a failure, so that a server that stalls or
-    // drips its answer holds up nobody for longer.
+    // No whole answer within this, on the game's unscaled clock, is a failure, so that a server that stalls or drips
+    // its answer holds up nobody for longer. While the game stands still, as when it is minimised, so does the limit.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
 };
 
@@ -34,16 +35,15 @@ class HttpCall {
 public:
     explicit HttpCall(HttpRequest request);
 
-    bool IsDone() const;
+    bool IsDone() { return Response() != nullptr; }
 
-    // Waits unless IsDone().
-    const HttpResponse& Response() const;
+    // Nothing while the transfer runs. Then the answer, or the failure of a call that met its time limit first, which
+    // stays the answer whatever comes later; the transfer is abandoned then.
+    const HttpResponse* Response();
 
 private:
-    bool IsAnswered() const;
-    bool IsPastTimeLimit() const;
-
-    std::shared_future<HttpResponse> response;
+    std::shared_future<HttpResponse> transfer;
+    std::optional<HttpResponse> answer;
     double deadline; // On the game's clock.
     std::jthread worker;
 };

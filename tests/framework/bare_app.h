@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/storage/database.h"
@@ -16,13 +18,13 @@ protected:
     BareApp() { Restart(); }
 
     // Starts again on the save as it stands; with keys, on the save without them, as a damaged one may be.
-    void Restart(std::initializer_list<std::string_view> missing = {}) {
+    void Restart(const std::vector<std::string>& missing = {}) {
         world.reset();
         save.reset();
         if (missing.size() > 0) {
             engine::Database file(folder.path / engine::SaveFile::fileName, engine::Database::Access::ReadWrite);
             file.Begin();
-            for (const std::string_view key : missing) file.Write(0, std::string(key), nullptr);
+            for (const std::string& key : missing) file.Write(0, key, nullptr);
             file.Commit();
         }
         engine::ClearLog();

@@ -1,4 +1,5 @@
 #include "bare_app.h"
+#include "framework/save/save_keys.h"
 #include "global/housing_state.h"
 
 namespace {
@@ -64,6 +65,32 @@ TEST_F(SaveSystem, MissingKeysTakeTheirDefaultsAndPagesFollowTheCompletedRooms) 
     Restart({"lCoin"});
     EXPECT_EQ(std::tuple(lCoin, iPlayCnt, iSelectAnimalMotion[3], iPetIdx[29]), std::tuple(1000, 0, -1, -1));
     EXPECT_EQ(bRoomPageOpened, (std::array{true, true, false, false}));
+}
+
+// Keys that a writer always writes with others are written back when they are gone, even all of a theme's animal
+// keys, which its extras prove.
+TEST_F(SaveSystem, KeysGoneAreWrittenBackWhereTheKeysSavedWithThemStand) {
+    namespace Saved = QF::Manager::Saved;
+    constexpr int theme = 4;
+    std::vector<std::string> animal{Saved::iAnimalCnt.KeyAt(theme), Saved::iSelectAnimalAcc.KeyAt(theme),
+                                    Saved::iSelectedPet.KeyAt(theme)};
+    Saved::bOpenedPet.ForEach([&](const std::string& key, auto&) { animal.push_back(key); }, theme);
+    const struct {
+        std::function<void()> save;
+        std::vector<std::string> gone;
+    } cases[] = {
+        {[] { DataMgr::Inst->SaveAnimalData(theme); }, animal},
+        {[] { DataMgr::Inst->SaveAdData(); }, {Saved::iRewardedAdViewCnt.Key()}},
+    };
+    FinishTutorial();
+    for (const auto& [save, gone] : cases) {
+        save();
+        Restart(gone);
+        EXPECT_TRUE(this->save->WasMended()) << gone.front();
+        Restart();
+        for (const std::string& key : gone) EXPECT_TRUE(Saves().KeyExists(key)) << key;
+        EXPECT_FALSE(this->save->WasMended()) << gone.front();
+    }
 }
 
 TEST_F(SaveSystem, AValueOutOfRangeIsLoggedAndBecomesTheNearestSoundOne) {

@@ -24,6 +24,7 @@ TEST(PrivacyConsent, IsAskedInEuropeAndWheneverTheCheckFails) {
         {200, R"({"countryCode":"DE"})", true},
         {200, R"({"countryCode":"US"})", false},
         {200, R"({"countryCode":"de"})", false},
+        {200, R"({"countryCode":"DEU"})", true}, // Letters, but not two.
         {200, "{}", false},
         // A server that quotes the request, and forges a line of the log.
         {200, R"({"countryCode":"GET /json/?fields=49155&key=s3cret\nCountryCode = US"})", true},

@@ -7,6 +7,7 @@
 
 #include "drive/answer_server.h"
 #include "drive/fuzz_saves.h"
+#include "engine/scene/world.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_file.h"
 #include "engine/storage/store.h"
@@ -310,15 +311,18 @@ AnswerServer::Pace PaceOf(const Sample& sample) {
     return sample.path.ends_with(stalling) ? AnswerServer::Pace::Stalling : AnswerServer::Pace::Whole;
 }
 
-// The time limit is the game's mechanism, made short so that the slow answers cost the run little.
+// The time limit is the game's mechanism, made short so that the slow answers cost the run little. Its clock runs
+// as the driver's virtual one does: it stands while the call has a moment of real time to finish, and then runs.
 platform::HttpResponse Fetch(FuzzPlace& place, const Sample& sample, const std::string& bytes,
                              platform::HttpRequest request) {
     place.Server().SetAnswer(bytes, PaceOf(sample));
     request.url = place.Server().Address() + request.url;
     request.timeLimit = 250ms;
-    const platform::HttpCall call(std::move(request));
-    while (!call.IsDone()) std::this_thread::sleep_for(1ms);
-    return call.Response();
+    engine::World clock;
+    platform::HttpCall call(std::move(request));
+    platform::AwaitNewHttpCalls();
+    while (!call.IsDone()) clock.Step();
+    return *call.Response();
 }
 
 std::vector<Sample> LocationSamples(const app::Options&) {

@@ -25,7 +25,6 @@ using housing::Owns;
 
 constexpr int levelsPerSitting = 23;
 constexpr int reward = DEFINE::REWARD_COINS_ON_CLEAR, tripledReward = DEFINE::REWARD_COINS_ON_REWARDED;
-constexpr int tutorialLevels = 3;
 constexpr int largestPack = 5;
 constexpr int starsForRoom = 2, starsForPair = 2, starsForSpecial = 1, starsForCompleting = 5;
 constexpr int framesBetweenReadings = 10; // A sixth of a second: no text shows for less.
@@ -198,7 +197,7 @@ private:
     Driver driver;
     int levelsPerGame;
     const int housePrice = HousePrice();
-    int levelsCleared = tutorialLevels;
+    int levelsCleared = DEFINE::TUTORIAL_LEVELS;
     int earned = TutorialPieces() + reward;
     int spent = TutorialPieces();
     int cash = 0;

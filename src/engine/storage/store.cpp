@@ -1,17 +1,86 @@
 #include "engine/storage/store.h"
 
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The number that the whole text holds, if it holds one and nothing else.
+template <typename Number>
+std::optional<Number> NumberIn(std::string_view text) {
+    text = Trimmed(text);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
+
+std::string Quoted(const Store::Value& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+} // namespace
+
+template <>
+std::optional<std::int64_t> Store::As(const Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
+    if (const auto* real = std::get_if<double>(&value)) {
+        constexpr double widest = 9e18; // Well inside what 64 bits hold.
+        if (std::isfinite(*real) && std::abs(*real) < widest) return std::llround(*real);
+        return std::nullopt;
+    }
+    return NumberIn<std::int64_t>(std::get<std::string>(value));
+}
+
+template <>
+std::optional<double> Store::As(const Value& value) {
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
+    const std::optional<double> number = NumberIn<double>(std::get<std::string>(value));
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+template <>
+std::optional<std::string> Store::As(const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return std::nullopt;
+}
 
 const Store::Value* Store::Raw(std::string_view key) const {
     const auto entry = values.find(key);
     return entry == values.end() ? nullptr : &entry->second;
 }
 
-void Store::NoteMended(std::string_view key, std::string_view fault, std::optional<Value> sound) const {
+std::int64_t Store::WholeWithin(std::string_view key, std::int64_t fallback, std::int64_t min, std::int64_t max) {
+    const Value* value = Raw(key);
+    if (!value) return fallback;
+    const auto* whole = std::get_if<std::int64_t>(value);
+    const std::optional<std::int64_t> number = As<std::int64_t>(*value);
+    const std::int64_t sound = number ? std::clamp(*number, min, max) : fallback;
+    if (whole && *whole == sound) return sound;
+    if (whole) {
+        NoteMended(key, fmt::format("is out of range: {} becomes {}", *whole, sound), Value(sound));
+    } else {
+        NoteOtherType(key, sound);
+    }
+    return sound;
+}
+
+void Store::NoteOtherType(std::string_view key, Value sound) {
+    NoteMended(key, fmt::format("has the wrong type; it becomes {}", Quoted(sound)), std::move(sound));
+}
+
+void Store::NoteMended(std::string_view key, std::string_view fault, std::optional<Value> sound) {
     LogWarning("The saved value of {} {}", key, fault);
     mended = true;
     if (sound) repairs.insert_or_assign(std::string(key), std::move(*sound));
@@ -21,12 +90,6 @@ void Store::ApplyRepairs() {
     for (auto& [key, sound] : std::exchange(repairs, {})) {
         if (!changed.contains(key)) Put(key, std::move(sound));
     }
-}
-
-std::int64_t Store::Clamp(std::string_view key, std::int64_t value, std::int64_t min, std::int64_t max) const {
-    const std::int64_t sound = std::clamp(value, min, max);
-    if (sound != value) NoteMended(key, fmt::format("is out of range: {} becomes {}", value, sound), Value(sound));
-    return sound;
 }
 
 void Store::Put(std::string_view key, Value value) {

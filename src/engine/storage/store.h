@@ -23,31 +23,27 @@ public:
 
     bool KeyExists(std::string_view key) const { return values.contains(key); }
 
-    // The fallback stands in for a missing key and for a value of another type, which counts as mended.
+    // A value of another type is read by one rule, whoever reads it: a number of the other kind is that number, a
+    // fraction rounded to the nearest whole one where a whole one is asked for; a text that holds only a number
+    // (spaces around it aside, and no fraction where a whole one is asked for) is that number; a number is never a
+    // text. Where the value says nothing, the fallback stands. Either way the value is mended (NoteMended): a read may
+    // schedule a write, which is why these reads are not const.
     template <typename T>
-    T Load(std::string_view key, T fallback = {}) const {
+    T Load(std::string_view key, T fallback = {}) {
         const Value* value = Raw(key);
         if (!value) return fallback;
-        if (value->index() != Value(Stored<T>{}).index()) {
-            NoteMended(key, "has the wrong type; its default stands", Value(static_cast<Stored<T>>(fallback)));
-            return fallback;
-        }
-        if constexpr (std::is_same_v<T, int>) {
-            using Limits = std::numeric_limits<int>;
-            return static_cast<int>(
-                std::clamp<std::int64_t>(std::get<Stored<T>>(*value), Limits::min(), Limits::max()));
-        } else {
-            return static_cast<T>(std::get<Stored<T>>(*value));
-        }
+        if (const auto* stored = std::get_if<Stored<T>>(value)) return Narrow<T>(*stored);
+        const Stored<T> sound = As<Stored<T>>(*value).value_or(static_cast<Stored<T>>(fallback));
+        NoteOtherType(key, sound);
+        return Narrow<T>(sound);
     }
 
-    // A value outside the range is mended: the nearest one inside stands.
+    // The value as a whole number by the rule above, where a value outside the range is mended too: the nearest one
+    // inside stands.
     template <typename T>
     T LoadWithin(std::string_view key, T fallback, std::type_identity_t<T> min,
-                 std::type_identity_t<T> max = std::numeric_limits<T>::max()) const {
-        using Wide = std::int64_t;
-        return static_cast<T>(
-            Clamp(key, Load(key, static_cast<Wide>(fallback)), static_cast<Wide>(min), static_cast<Wide>(max)));
+                 std::type_identity_t<T> max = std::numeric_limits<T>::max()) {
+        return static_cast<T>(WholeWithin(key, fallback, min, max));
     }
 
     template <typename T>
@@ -61,7 +57,7 @@ public:
     // A value was found that had to be replaced: the save keeps the file as it found it before it is written again,
     // and tells the player once. Logs the key and the fault as a warning. The sound value, if given, is saved at the
     // next commit unless the key has been saved since.
-    void NoteMended(std::string_view key, std::string_view fault, std::optional<Value> sound = std::nullopt) const;
+    void NoteMended(std::string_view key, std::string_view fault, std::optional<Value> sound = std::nullopt);
     bool Mended() const { return mended; }
 
 private:
@@ -71,16 +67,39 @@ private:
     using Stored = std::conditional_t<std::is_integral_v<T> || std::is_enum_v<T>, std::int64_t,
                                       std::conditional_t<std::is_floating_point_v<T>, double, std::string>>;
 
+    // What a value of another type says as a whole number, a number or a text, by the rule of Load.
+    template <typename S>
+    static std::optional<S> As(const Value& value);
+
+    // An int takes the nearest value that it can hold.
+    template <typename T, typename S>
+    static T Narrow(const S& stored) {
+        if constexpr (std::is_same_v<T, int>) {
+            using Limits = std::numeric_limits<int>;
+            return static_cast<int>(std::clamp<std::int64_t>(stored, Limits::min(), Limits::max()));
+        } else {
+            return static_cast<T>(stored);
+        }
+    }
+
+    std::int64_t WholeWithin(std::string_view key, std::int64_t fallback, std::int64_t min, std::int64_t max);
+    void NoteOtherType(std::string_view key, Value sound);
     // Saves the sound values of the mended keys that nothing has saved since.
     void ApplyRepairs();
-    std::int64_t Clamp(std::string_view key, std::int64_t value, std::int64_t min, std::int64_t max) const;
     void Put(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> changed; // Since the last commit.
-    mutable bool mended = false;
-    mutable std::map<std::string, Value, std::less<>> repairs;
+    bool mended = false;
+    std::map<std::string, Value, std::less<>> repairs;
 };
+
+template <>
+std::optional<std::int64_t> Store::As(const Value& value);
+template <>
+std::optional<double> Store::As(const Value& value);
+template <>
+std::optional<std::string> Store::As(const Value& value);
 
 // The two stores of the open save file.
 Store& Saves();

@@ -97,7 +97,7 @@ void DataMgr::LoadData(bool) {
     Saved::bNewTuto.Load(&findings);
     Saved::iNewTutoIdx.Load(&findings);
     std::apply([&](const auto&... field) { (field.Load(&findings), ...); }, Saved::progress);
-    const engine::Store& store = engine::Saves();
+    engine::Store& store = engine::Saves();
     const bool marked = store.KeyExists(Saved::gameMarker);
     const bool hasSave = marked || Proofs::HoldsProgress(findings);
     if (hasSave) {

@@ -1,131 +1,106 @@
 #include "framework/save/data_manager.h"
-#include "framework/save/save_keys.h"
+#include "framework/save/save_writes.h"
 
 namespace QF::Manager {
-namespace {
 
-using namespace Saved;
-
-void Save(const auto&... fields) {
-    (fields.Save(), ...);
-}
-
-void SaveAt(int index, const auto&... fields) {
-    (fields.Save(index), ...);
-}
-
-} // namespace
+using Saved::Writes::Save;
+namespace Writes = Saved::Writes;
 
 void DataMgr::SaveOption() {
-    Save(bBGM, bSFX);
-    engine::Saves().Save(optionsMarker, true);
+    Save(Writes::options);
 }
 
 void DataMgr::SaveData() {
-    engine::Saves().Save(firstMarker, false);
-    Save(iPlayCnt, iPlayCnt2, iNewStar, lCoin, bGameOpened, bGameOpenedShow);
-    SaveQZItem();
-    SaveRoom();
+    Save(Writes::game);
 }
 
 void DataMgr::SaveRoom() {
-    engine::Saves().Save(gameMarker, true);
-    Save(iHousingLevel, iPetLevel, iFurnutureLevel, iGameLevel, iHousingHave, iRoomPage, iRoomPageBig, bRoomPageOpened);
-    for (int place = 0; place < DEFINE::MAX_HOUSING_CNT; ++place) SaveAt(place, iRoomIdx, iPetIdx, iFurnitureIdx);
-    SaveNoti();
+    Save(Writes::house);
 }
 
 void DataMgr::SaveNoti() {
-    Save(bCollectionRoomShow, bCollectionAnimalShow, iShowCnt);
+    Save(Writes::notices);
 }
 
 void DataMgr::SaveBalance() {
-    Save(lCoin, lCash, iNewStar, bAdFree, bGameOpened, bGameOpenedShow);
+    Save(Writes::balance);
 }
 
 void DataMgr::ClearGame() {
-    engine::Saves().Save(gameMarker, true);
-    Save(iNewStar, lCoin, iPlayCnt, iPlayCnt2, iGameLevel, bCute);
+    Save(Writes::clearedLevel);
 }
 
 void DataMgr::SaveCoinsOwed(int coins) {
-    engine::Saves().Save(coinsOwed, coins);
+    engine::Saves().Save(Saved::coinsOwed, coins);
 }
 
 void DataMgr::FailGame() {
-    Save(iPlayCnt, iPlayCnt2);
+    Save(Writes::failedLevel);
 }
 
 void DataMgr::SaveSkin() {
-    Save(bCute);
+    Save(Writes::skin);
 }
 
 void DataMgr::SaveGameOpendShow() {
-    Save(bGameOpenedShow);
+    Save(Writes::gamesShown);
 }
 
 void DataMgr::SaveRoomData(int index) {
-    Save(iOpenRoomCnt, iHaveRoomCnt);
-    SaveAt(index, bRoomCompeled, bRoomOpened, iRoomType, iRoomNums, arrRoomIdx);
+    Save(Writes::room, index);
 }
 
 void DataMgr::SaveFurnitureData(int theme) {
-    Save(iHaveFurnitureCnt);
-    SaveAt(theme, iFurnitureCnt, iFurnitureOpenCnt, iSelectedFurniture, bOpenedFurniture);
+    Save(Writes::furniture, theme);
 }
 
 void DataMgr::SaveAnimalData(int theme, int) {
-    Save(iHaveAnimalCnt, iHaveAnimalMotionCnt, iHaveAnimalAccCnt);
-    SaveAt(theme, iAnimalCnt, iSelectAnimalAcc, iSelectAnimalAccCnt, iSelectAnimalMotion, iSelectAnimalMotionCnt,
-           bOpenedPet, iSelectedPet);
+    Save(Writes::animal, theme);
 }
 
 void DataMgr::SaveBoolBuyAcc(int theme, int accessory) {
-    bBuyAcc.Save(theme, accessory);
+    Save(Writes::accessory, theme, accessory);
 }
 
 void DataMgr::SaveBoolBuyMotion(int theme, int motion) {
-    bBuyMotion.Save(theme, motion);
+    Save(Writes::motion, theme, motion);
 }
 
 void DataMgr::SaveDailyBonusIndex() {
-    Save(DailyBonusIndex);
+    Save(Writes::dailyBonus);
 }
 
 void DataMgr::SaveBg() {
     GLOBAL::iBgType = (GLOBAL::iBgType + 1) % 3;
-    Save(iBgType);
+    Save(Writes::background);
 }
 
 void DataMgr::RoomPageSave() {
-    Save(iRoomPage, iRoomPageBig);
+    Save(Writes::roomPage);
 }
 
 void DataMgr::SaveNewTuto() {
-    Save(iNewTutoIdx, bNewTuto);
+    Save(Writes::tutorial);
 }
 
 void DataMgr::SavePurchase() {
-    Save(bFirstPurchase);
+    Save(Writes::purchase);
 }
 
 void DataMgr::SaveQZItem() {
-    Save(iHammer, iShuffler);
+    Save(Writes::items);
 }
 
 void DataMgr::SaveNewLobby() {
-    Save(iAnimalCnt, iFurnitureCnt, iFurnitureOpenCnt, bRoomCompeled, bRoomOpened, iRoomType, iRoomNums, arrRoomIdx,
-         iSelectAnimalAcc, bBuyAcc, iSelectedFurniture, bOpenedFurniture, iSelectedPet, bOpenedPet);
-    Save(lCoin, lCash, iNewStar, iOpenRoomCnt, iHaveFurnitureCnt, iHaveAnimalCnt, iHaveRoomCnt, bAdFree);
-    SaveNewTuto();
+    Save(Writes::lobby);
 }
 
 void DataMgr::SaveAdData() {
-    Save(iInterstitialAdViewCnt, iRewardedAdViewCnt);
+    Save(Writes::adViews);
 }
 
 void DataMgr::SavePushNoti() {
-    Save(bNoti, bNotiSet);
+    Save(Writes::reminders);
 }
 
 } // namespace QF::Manager

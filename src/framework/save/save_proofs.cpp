@@ -3,17 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <ranges>
+#include <set>
 #include <vector>
 
 #include "framework/save/save_keys.h"
+#include "framework/save/save_writes.h"
 
 namespace QF::Manager::Proofs {
 namespace {
 
 using engine::Store;
 
-constexpr int tutorialLevels = 3; // Of the tutorial's game; the third is played once the tutorial has ended.
 constexpr int boughtRoom = static_cast<int>(DEFINE::THEME_EDIT::THEME_BTN_EDIT);
 constexpr int unboughtRoom = static_cast<int>(DEFINE::THEME_EDIT::THEME_BTN_BUY);
 
@@ -158,63 +160,71 @@ void ProveRoom(Findings& findings, int slot) {
               "its theme");
 }
 
-struct Group {
-    std::vector<std::string> keys;
-    std::vector<std::string> implied; // Written whenever the group is.
-};
+using KeyList = std::vector<std::string>;
 
-void AddKeys(std::vector<std::string>& keys, const auto& field, auto... indices) {
-    field.ForEach([&](const std::string& key, auto&) { keys.push_back(key); }, indices...);
+// One list for each index that the writing is given, and for a writing of one entry alone, one for each entry.
+template <typename... Parts>
+void AddWritten(std::vector<KeyList>& written, const Saved::Writes::Writing<Parts...>& writing) {
+    namespace Writes = Saved::Writes;
+    const auto add = [&](auto... index) {
+        KeyList& keys = written.emplace_back();
+        Writes::Walk(
+            writing, [&](const std::string& key, const auto&) { keys.push_back(key); }, index...);
+    };
+    if constexpr ((Writes::isOne<Parts> || ...)) {
+        Writes::Walk(writing, [&](const std::string& key, const auto&) { written.push_back({key}); });
+    } else if constexpr ((Writes::isAt<Parts> || ...)) {
+        for (int index = 0; Writes::TakesIndex(writing, index); ++index) add(index);
+    } else {
+        add();
+    }
 }
 
-// The groups of keys that the save's writers always write together.
-std::vector<Group> Groups() {
-    using namespace Saved;
-    Group always{{gameMarker, firstMarker}, {}};
-    std::apply([&](const auto&... field) { (AddKeys(always.keys, field), ...); },
-               std::tie(iPlayCnt, iPlayCnt2, iNewStar, lCoin, bGameOpened, bGameOpenedShow, iHammer, iShuffler,
-                        iHousingLevel, iPetLevel, iFurnutureLevel, iGameLevel, iHousingHave, iRoomPage, iRoomPageBig,
-                        bRoomPageOpened, bCollectionRoomShow, bCollectionAnimalShow, iShowCnt));
-    for (int place = 0; place < DEFINE::MAX_HOUSING_CNT; ++place) {
-        for (const auto* list : {&iRoomIdx, &iPetIdx, &iFurnitureIdx}) always.keys.push_back(list->KeyAt(place));
+// Keys that the same writings write, and all that those writings write too: one of the keys proves all of these.
+struct Group {
+    KeyList keys;
+    KeyList implied;
+};
+
+std::vector<Group> MakeGroups() {
+    std::vector<KeyList> written;
+    std::apply([&](const auto&... writing) { (AddWritten(written, writing), ...); }, Saved::Writes::all);
+    std::map<std::string, std::vector<int>, std::less<>> writersOf;
+    for (int writing = 0; writing < std::ssize(written); ++writing) {
+        for (const std::string& key : written[writing]) writersOf[key].push_back(writing);
     }
-    std::vector<Group> groups = {always,
-                                 {{lCash.Key(), bAdFree.Key()}, {}},
-                                 {{iNewTutoIdx.Key(), bNewTuto.Key()}, {}},
-                                 {{iOpenRoomCnt.Key(), iHaveRoomCnt.Key()}, {}},
-                                 {{iHaveAnimalMotionCnt.Key(), iHaveAnimalAccCnt.Key()}, {}},
-                                 {{}, {}}};
-    AddKeys(groups.back().keys, bCute);
-    for (int index = 0; index < DEFINE::MAX_THEME; ++index) {
-        Group room{{arrRoomIdx.KeyAt(index)}, {iOpenRoomCnt.Key(), iHaveRoomCnt.Key()}};
-        for (const auto* field : {&bRoomCompeled, &bRoomOpened}) room.keys.push_back(field->KeyAt(index));
-        room.keys.insert(room.keys.end(), {iRoomType.KeyAt(index), iRoomNums.KeyAt(index)});
-        Group furniture{{iFurnitureCnt.KeyAt(index), iFurnitureOpenCnt.KeyAt(index)}, {iHaveFurnitureCnt.Key()}};
-        AddKeys(furniture.keys, iSelectedFurniture, index);
-        AddKeys(furniture.keys, bOpenedFurniture, index);
-        Group animal{{iAnimalCnt.KeyAt(index), iSelectAnimalAcc.KeyAt(index), iSelectedPet.KeyAt(index)},
-                     {iHaveAnimalCnt.Key()}};
-        AddKeys(animal.keys, bOpenedPet, index);
-        Group extras{
-            {iSelectAnimalAccCnt.KeyAt(index), iSelectAnimalMotion.KeyAt(index), iSelectAnimalMotionCnt.KeyAt(index)},
-            animal.keys};
-        extras.implied.insert(extras.implied.end(), {iHaveAnimalMotionCnt.Key(), iHaveAnimalAccCnt.Key()});
-        groups.insert(groups.end(), {room, furniture, animal, extras});
+    std::map<std::vector<int>, Group> byWriters;
+    for (const auto& [key, writers] : writersOf) byWriters[writers].keys.push_back(key);
+    std::vector<Group> groups;
+    for (auto& [writers, group] : byWriters) {
+        for (const std::string& other : written[writers.front()]) {
+            if (std::ranges::includes(writersOf.at(other), writers)) group.implied.push_back(other);
+        }
+        groups.push_back(std::move(group));
     }
+    // A new game's first start writes the whole of it.
+    Group game;
+    Saved::Writes::Walk(Saved::Writes::game, [&](const std::string& key, const auto&) { game.keys.push_back(key); });
+    game.implied = game.keys;
+    groups.push_back(std::move(game));
+    return groups;
+}
+
+// Worked out once: the table does not change.
+const std::vector<Group>& Groups() {
+    static const std::vector<Group> groups = MakeGroups();
     return groups;
 }
 
 } // namespace
 
 void MendMissingFromGroups() {
-    const Store& store = engine::Saves();
+    Store& store = engine::Saves();
     std::set<std::string, std::less<>> missing;
     for (const Group& group : Groups()) {
         if (std::ranges::none_of(group.keys, [&](const std::string& key) { return store.KeyExists(key); })) continue;
-        for (const auto* keys : {&group.keys, &group.implied}) {
-            for (const std::string& key : *keys) {
-                if (!store.KeyExists(key)) missing.insert(key);
-            }
+        for (const std::string& key : group.implied) {
+            if (!store.KeyExists(key)) missing.insert(key);
         }
     }
     const auto mend = [&](const std::string& key, std::int64_t value) {
@@ -253,7 +263,7 @@ bool ProvesTutorialOver(const Findings& findings) {
         soundAbove(iHaveRoomCnt, GLOBAL::iHaveRoomCnt, 1))
         return true;
     for (int game = 0; GLOBAL::iGameLevel.Has(game); ++game) {
-        const int tutorial = game == static_cast<int>(DEFINE::GAMETYPE::Rondabel) ? tutorialLevels - 1 : 0;
+        const int tutorial = game == static_cast<int>(DEFINE::GAMETYPE::Rondabel) ? DEFINE::TUTORIAL_LEVELS - 1 : 0;
         if (Sound(findings, iGameLevel, game) && GLOBAL::iGameLevel[game] > tutorial) return true;
     }
     for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {

@@ -16,8 +16,8 @@ bool ProvesTutorialOver(const Findings& findings);
 // Takes the damaged values of rooms, furniture, animals and stars from those that are sound, where they prove them.
 void ProveFromTheRest(Findings& findings);
 
-// Keys are written in groups, and a key is missing from a group whose other keys are there only by damage. Such a key
-// keeps the value that it has been given, and is mended.
+// Keys are written together, as Saved::Writes says, and a key is missing from them only by damage. Such a key keeps
+// the value that it has been given, and is mended.
 void MendMissingFromGroups();
 
 } // namespace QF::Manager::Proofs

@@ -35,8 +35,8 @@ private:
     std::set<std::string, std::less<>> missing, unsound;
 };
 
-// The entry's value, or the nearest sound one: what a value of another type reads as when it reads as a number, and
-// otherwise the fallback. A value that is there but not sound is mended (Store::NoteMended).
+// The entry's value, or the nearest sound one, read as Store::LoadWithin reads it; the findings learn whether it was
+// missing or there but not sound.
 std::int64_t LoadEntry(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max,
                        Findings* findings);
 
@@ -64,6 +64,9 @@ public:
         Visit(
             key, value, [&](const std::string& entryKey, auto& entry) { visit(entryKey, entry); }, indices...);
     }
+
+    // Whether a table field has an entry, or a table of them, at this first index.
+    bool Has(int index) const { return value.Has(index); }
 
     const SavedRange& Range() const { return range; }
     const char* Key() const { return key; }

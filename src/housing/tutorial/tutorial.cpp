@@ -65,7 +65,7 @@ void scTutoMgr::NextTuto() {
             Hide(*gTuto[step]);
             Show(*gTuto[GLOBAL::iNewTutoIdx = lastStep]);
             return PopupMgr::Inst->ShowPopup(DEFINE::POPUP::POPUP_NEEDCOIN2);
-        case lastStep: Finish(); return PlayLevel(2);
+        case lastStep: Finish(); return PlayLevel(DEFINE::TUTORIAL_LEVELS - 1);
         default: return GoToStep(step + 1);
     }
 }

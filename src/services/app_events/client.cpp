@@ -111,13 +111,14 @@ engine::Routine AppEventMgr::CoSendEvent() {
     Log(fmt::format("{}, Send: {} ", label, event.ToString()));
 
     // Always at least a frame, so that a quick server cannot drain a long queue in one.
-    const platform::HttpCall call(RequestFor(event));
+    platform::HttpCall call(RequestFor(event));
     do {
         co_await engine::NextFrame();
     } while (!call.IsDone());
-    Log(fmt::format("{}, Res: {} ", label, call.Response().body));
+    const platform::HttpResponse& response = *call.Response();
+    Log(fmt::format("{}, Res: {} ", label, response.body));
 
-    if (call.Response().Succeeded()) {
+    if (response.Succeeded()) {
         _retryCnt = 0;
         Log(fmt::format("SendData Cnt: {}", _sendDataList.size()));
         _sendDataList.pop_front();

@@ -20,8 +20,10 @@ struct GDPRStatus {
 // For the service that the setting geo.url names.
 platform::HttpRequest LocationRequest();
 
-// When in doubt they do: a failed request, an answer that is not JSON, or a country code that is not two letters,
-// counts as Europe.
+// When in doubt they do: a failed request, an answer that is not a JSON object, or a country code that is there but
+// is not two letters counts as Europe. An answer with no country code counts as outside it. A code of two letters of
+// either case passes, and is then looked up as given among codes in capitals, so a lower-case "de" matches no country
+// and counts as outside Europe.
 bool IsInEurope(const platform::HttpResponse& response);
 
 } // namespace Cobbleroot::GDPR

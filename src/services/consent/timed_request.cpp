@@ -4,11 +4,11 @@ namespace Common {
 
 engine::Routine AskServer(platform::HttpRequest request, std::function<void(const platform::HttpResponse&)> answer) {
     request.timeLimit = std::chrono::seconds(10);
-    const platform::HttpCall call(std::move(request));
+    platform::HttpCall call(std::move(request));
     do {
         co_await engine::NextFrame();
     } while (!call.IsDone());
-    answer(call.Response());
+    answer(*call.Response());
 }
 
 } // namespace Common

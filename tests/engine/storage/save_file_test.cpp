@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
@@ -74,6 +75,49 @@ TEST_F(SaveFileTest, KeepsTypesAndStoresApart) {
     EXPECT_EQ(Saves().Load<float>("volume"), 0.1f);
     EXPECT_EQ(Saves().Load<std::string>("text"), text);
     EXPECT_EQ(Saves().Load("text", 5), 5);
+}
+
+// Whatever reads it, a value of another type reads as what it says, and that is saved in its place.
+TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
+    using Value = Store::Value;
+    const struct {
+        Value saved;
+        std::function<Value(Store&, const std::string&)> read;
+        Value sound;
+    } cases[] = {
+        {" 5 ", [](Store& store, const std::string& key) { return store.Load(key, 1); }, std::int64_t{5}},
+        {2.6, [](Store& store, const std::string& key) { return store.Load(key, 1); }, std::int64_t{3}},
+        {1e300, [](Store& store, const std::string& key) { return store.Load(key, 1); }, std::int64_t{1}},
+        {"7", [](Store& store, const std::string& key) { return store.LoadWithin(key, 0, 0, 5); }, std::int64_t{5}},
+        {"5.5", [](Store& store, const std::string& key) { return store.LoadWithin(key, 1, 0, 9); }, std::int64_t{1}},
+        {"x", [](Store& store, const std::string& key) { return std::int64_t{store.Load(key, true)}; },
+         std::int64_t{1}},
+        {std::int64_t{3}, [](Store& store, const std::string& key) { return store.Load(key, 0.0); }, 3.0},
+        {"0.25", [](Store& store, const std::string& key) { return store.Load(key, 0.0); }, 0.25},
+        {std::int64_t{4}, [](Store& store, const std::string& key) { return store.Load<std::string>(key, "none"); },
+         "none"},
+    };
+    const auto keyOf = [](int index) { return fmt::format("key{}", index); };
+    {
+        const SaveFile save(folder.path);
+        for (int index = 0; const auto& entry : cases)
+            std::visit([&](const auto& value) { Saves().Save(keyOf(index++), value); }, entry.saved);
+    }
+    {
+        SaveFile save(folder.path);
+        for (int index = 0; const auto& entry : cases) {
+            EXPECT_EQ(entry.read(Saves(), keyOf(index)), entry.sound) << index;
+            ++index;
+        }
+        EXPECT_TRUE(save.WasMended());
+    }
+    const SaveFile save(folder.path);
+    for (int index = 0; const auto& entry : cases) {
+        EXPECT_EQ(*Saves().Raw(keyOf(index)), entry.sound) << index;
+        EXPECT_EQ(entry.read(Saves(), keyOf(index)), entry.sound) << index;
+        ++index;
+    }
+    EXPECT_FALSE(save.WasMended());
 }
 
 TEST_F(SaveFileTest, AKillLosesNoEndedFrameAndLeavesNoHalfOne) {

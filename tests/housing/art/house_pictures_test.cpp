@@ -59,6 +59,29 @@ TEST_F(HousePictures, ARoomFollowsItsPiecesAndTheTimeOfDay) {
     EXPECT_TRUE(Differ(after, Photograph(), lamp));
 }
 
+// The buy buttons' places are worked out once and kept, until a purchase changes the pieces they must stand clear of.
+TEST_F(HousePictures, ARoomsButtonPlacesFollowEachPurchase) {
+    RoomPicture& room = AddBedroom();
+    const auto places = [&] {
+        std::array<Vec2, furnitureSlotCount> anchors{};
+        for (int slot = 0; slot < furnitureSlotCount; ++slot) anchors[slot] = room.SlotAnchor(slot);
+        return anchors;
+    };
+    Furnishing shown = AllOf(0);
+    room.Show(shown);
+    auto before = places();
+    for (const int bought : {3, 0}) {
+        shown[bought] = 1;
+        room.Show(shown);
+        const auto after = places();
+        auto expected = PlaceAnchors(DesignOf(room.theme), shown);
+        for (Vec2& anchor : expected) anchor *= houseScale;
+        EXPECT_EQ(after, expected) << "after buying " << bought;
+        EXPECT_NE(after, before) << "buying " << bought << " moves a button";
+        before = after;
+    }
+}
+
 TEST_F(HousePictures, ARebuiltRoomShowsInItsFirstFrame) {
     RoomPicture& first = AddBedroom();
     const Picture expected = Photograph();
