@@ -84,4 +84,17 @@ TEST(Quitting, QuittingAnywayEndsTheRunAsOneThatLeftProgressUnsaved) {
     }
 }
 
+TEST(Quitting, TheQuitPopupSaysTheHomeIsSavedOnlyWhileItIs) {
+    const TempFolder data;
+    UnsavedPlay play(data);
+    for (const char* said : {"QuitAppTextUnsaved", "QuitAppText"}) {
+        PopupMgr::Inst->ShowPopup(DEFINE::POPUP::POPUP_QUIT);
+        play.driver.AwaitPopup(DEFINE::POPUP::POPUP_QUIT);
+        EXPECT_TRUE(play.driver.Shows(Localize(said))) << said;
+        play.driver.Press("TouchClose");
+        play.full.reset();
+        play.driver.Wait(3); // The write is tried again.
+    }
+}
+
 } // namespace

@@ -445,6 +445,10 @@ Store& Preferences() {
     return Current().stores[1];
 }
 
+const SaveFile& OpenSave() {
+    return Current();
+}
+
 void UseScratchSave() {
     Current().Commit();
     Current().scratch = true;

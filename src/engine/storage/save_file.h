@@ -90,6 +90,7 @@ public:
 private:
     friend Store& Saves();
     friend Store& Preferences();
+    friend const SaveFile& OpenSave();
     friend void UseScratchSave();
     friend void AfterCommit(std::function<void()> action);
 
@@ -149,5 +150,8 @@ private:
 
 // For tools. The stores go on as they are, but nothing that is saved from now on reaches the disk.
 void UseScratchSave();
+
+// The save file that is open, for those who tell the player how it stands.
+const SaveFile& OpenSave();
 
 } // namespace engine

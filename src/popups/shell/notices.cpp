@@ -1,10 +1,17 @@
 #include "popups/shell/notices.h"
 
 #include "engine/scene/world.h"
+#include "engine/storage/save_file.h"
+#include "engine/text/localization.h"
 #include "framework/framework.h"
 #include "framework/popup/input_gate.h"
 
 namespace Common::Popup {
+
+void PopupQuit::OnShowPopup(const std::any& data) {
+    BasePopup::OnShowPopup(data);
+    message.SetText(engine::Localize(engine::OpenSave().IsFailing() ? "QuitAppTextUnsaved" : "QuitAppText"));
+}
 
 void PopupQuit::TouchQuit() {
     if (GLOBAL::bTouch) engine::World::Current().quitRequested = true;

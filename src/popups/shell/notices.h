@@ -1,14 +1,22 @@
 #pragma once
 
+#include "engine/ui/text.h"
 #include "framework/popup/popup_data.h"
 #include "popups/shell/closable_popup.h"
 
 namespace Common::Popup {
 
-// Asks before leaving the app. Nothing needs saving on the way out.
+// Asks before leaving the app, and says whether the home is saved.
 class PopupQuit : public ClosablePopup {
 public:
+    explicit PopupQuit(engine::Text& message) : message(message) {}
+
+    // Says that the home is saved only while it is.
+    void OnShowPopup(const std::any& data) override;
     void TouchQuit();
+
+private:
+    engine::Text& message;
 };
 
 // Says that there is nothing more here yet.

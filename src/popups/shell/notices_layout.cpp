@@ -7,8 +7,8 @@ using namespace engine;
 using namespace kit;
 
 void LayOutQuit(Object& root) {
-    auto& popup = root.Add<PopupQuit>();
     Object& panel = MessageDialog(root, {"QuitAppTitle", "QuitAppText", "mascots/fox_asleep", RibbonHue::Sky});
+    auto& popup = root.Add<PopupQuit>(MessageText(panel));
     TextButton(panel, Localize("QuitAppQuit"), {.at = {-137, messageButtonsY}, .size = {254, 112}}, {.hue = Hue::Coral})
         .Bind("TouchQuit", popup, &PopupQuit::TouchQuit);
     TextButton(panel, Localize("QuitAppStay"), {.at = {137, messageButtonsY}, .size = {254, 112}})
