@@ -41,8 +41,11 @@ Window::Window(Kind kind, const std::string& title, std::optional<Vec2> size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The close button is the player's, and only asks; SDL_QUIT is then left to signals.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (kind == Kind::Visible) {
+        // The close button is the player's, and only asks; SDL_QUIT is then left to signals. Only here: a window
+        // without one needs it not, and with it the leak checker's tracer once crashed at the exit of a drawing test.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    }
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
