@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_file.h"
 #include "framework/kit/kit.h"
+#include "framework/save/save_notices.h"
 #include "popups/shell/message_dialog.h"
 
 namespace app {
@@ -12,17 +13,6 @@ namespace {
 using namespace engine;
 
 constexpr int noticeDepth = 950; // Over the save's other notices.
-
-std::string UnsavedText(const SaveFile& save) {
-    switch (save.Fault()) {
-        case SaveFault::Folder: return Localize("Quit_Unsaved_Folder");
-        case SaveFault::PathTooLong: return Localize("Quit_Unsaved_Path");
-        case SaveFault::NewerSave: return Localize("Quit_Unsaved_Newer");
-        case SaveFault::InUse: return Localize("Quit_Unsaved_InUse");
-        case SaveFault::NotAFile: return Localize("Quit_Unsaved_NotAFile", save.FaultPath().filename().string());
-        default: return Localize("Quit_Unsaved_Disk");
-    }
-}
 
 } // namespace
 
@@ -42,7 +32,7 @@ bool QuitCheck::MayQuit() {
 
 void QuitCheck::ShowNotice() {
     if (panel) {
-        message->SetText(UnsavedText(save));
+        message->SetText(QF::Manager::UnsavedQuitText(save));
         kit::Refuse(*panel);
         return;
     }
@@ -52,7 +42,7 @@ void QuitCheck::ShowNotice() {
     kit::Dimmer(layer);
     using namespace Common::Popup;
     panel = MessageDialog(layer, {"Quit_Unsaved_Title", nullptr, "mascots/hedgehog", kit::RibbonHue::Coral},
-                          UnsavedText(save));
+                          QF::Manager::UnsavedQuitText(save));
     panel->Add<kit::PopIn>();
     message = MessageText(*panel);
     kit::TextButton(*panel, Localize("Quit_Unsaved_Quit"), {.at = {-137, messageButtonsY}, .size = {254, 112}},

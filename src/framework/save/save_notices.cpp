@@ -1,5 +1,7 @@
 #include "framework/save/save_notices.h"
 
+#include <algorithm>
+
 #include "engine/scene/time.h"
 #include "engine/storage/save_file.h"
 #include "framework/kit/foot_strip.h"
@@ -14,16 +16,31 @@ using namespace engine;
 constexpr int noticeDepth = 900;
 constexpr float stripHeight = 84;
 
+// The words for each fault: on the strip while play goes on, and in the notice of a quit that would leave play
+// unsaved. The first row stands for any other; a fault that does not stop saving holds no quit.
+struct FaultWords {
+    SaveFault fault;
+    const char* strip;
+    const char* quit;
+};
+constexpr FaultWords faultWords[] = {
+    {SaveFault::Disk, "Save_Failing", "Quit_Unsaved_Disk"},
+    {SaveFault::Folder, "Save_FolderFailing", "Quit_Unsaved_Folder"},
+    {SaveFault::PathTooLong, "Save_PathFailing", "Quit_Unsaved_Path"},
+    {SaveFault::NewerSave, "Save_NewerFailing", "Quit_Unsaved_Newer"},
+    {SaveFault::InUse, "Save_InUseFailing", "Quit_Unsaved_InUse"},
+    {SaveFault::NotAFile, "Save_NotAFileFailing", "Quit_Unsaved_NotAFile"},
+    {SaveFault::NoRoomToMend, "Save_NoRoomToMend", "Quit_Unsaved_Disk"},
+};
+
+std::string Words(const SaveFile& save, const char* FaultWords::*where) {
+    const auto row = std::ranges::find(faultWords, save.Fault(), &FaultWords::fault);
+    const FaultWords& words = row == std::end(faultWords) ? faultWords[0] : *row;
+    return Localize(words.*where, save.FaultPath().filename().string()); // Only a fault that concerns a file names it.
+}
+
 std::string FailureText(const SaveFile& save) {
-    switch (save.Fault()) {
-        case SaveFault::Folder: return Localize("Save_FolderFailing");
-        case SaveFault::PathTooLong: return Localize("Save_PathFailing");
-        case SaveFault::NewerSave: return Localize("Save_NewerFailing");
-        case SaveFault::InUse: return Localize("Save_InUseFailing");
-        case SaveFault::NotAFile: return Localize("Save_NotAFileFailing", save.FaultPath().filename().string());
-        case SaveFault::NoRoomToMend: return Localize("Save_NoRoomToMend");
-        default: return Localize("Save_Failing");
-    }
+    return Words(save, &FaultWords::strip);
 }
 
 // Slides in from the bottom edge while writes fail, or the mending waits, and says why. It takes no touches, since
@@ -103,6 +120,10 @@ void AddSaveNotices(Object& parent, const SaveFile& save) {
     if (save.WasDamaged()) ShowNotice(layer, "Save_Damaged_Title", Localize("Save_Damaged"));
     layer.Add<SaveWatch>(save);
     AddFailureStrip(layer, save);
+}
+
+std::string UnsavedQuitText(const SaveFile& save) {
+    return Words(save, &FaultWords::quit);
 }
 
 std::string CannotOpenText(const SaveUnreachable& refusal) {

@@ -15,6 +15,9 @@ namespace QF::Manager {
 // why.
 void AddSaveNotices(engine::Object& parent, const engine::SaveFile& save);
 
+// Why the latest play could not be saved, for a quit that would leave it unsaved.
+std::string UnsavedQuitText(const engine::SaveFile& save);
+
 // The one sentence that says why the save cannot be opened.
 std::string CannotOpenText(const engine::SaveUnreachable& refusal);
 
