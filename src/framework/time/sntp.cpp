@@ -71,11 +71,12 @@ std::optional<engine::DateTime> ReadSntpAnswer(std::span<const std::uint8_t> ans
 
 std::optional<engine::DateTime> AskNetworkTime(std::string_view server) {
     const SntpPacket question = NewSntpQuestion();
+    std::optional<engine::DateTime> time; // Read once, as the answer is told from strays.
     const auto isAnswer = [&](std::span<const std::uint8_t> answer) {
-        return ReadSntpAnswer(answer, question).has_value();
+        time = ReadSntpAnswer(answer, question);
+        return time.has_value();
     };
-    const auto answer = platform::AskUdp(server, sntpPort, question, isAnswer, std::chrono::seconds(1));
-    return answer ? ReadSntpAnswer(*answer, question) : std::nullopt;
+    return platform::AskUdp(server, sntpPort, question, isAnswer, std::chrono::seconds(1)) ? time : std::nullopt;
 }
 
 } // namespace QF::Manager
