@@ -43,7 +43,7 @@ fs::path ReachOf(const Descriptor& folder, const fs::path& path) {
 
 // Where the save's file really is, since SQLite opens no link: its own folder and name, or those of the file that
 // "save.db" leads to. Its journals and copies stand beside it.
-fs::path HomeOf(const fs::path& file) {
+fs::path TargetOf(const fs::path& file) {
     std::error_code error;
     if (!fs::is_symlink(file, error)) return file;
     const fs::path target = fs::canonical(file, error);
@@ -186,10 +186,9 @@ SaveFile::SaveFile(const fs::path& folder)
     : folder(folder),
       file(folder / fileName),
       folderLock(Created(folder), O_RDONLY | O_DIRECTORY),
-      home(HomeOf(file).parent_path()),
-      name(HomeOf(file).filename()),
-      homeFolder(home, O_RDONLY | O_DIRECTORY),
-      reach(ReachOf(homeFolder, home)) {
+      target(TargetOf(file)),
+      homeFolder(Home(), O_RDONLY | O_DIRECTORY),
+      reach(ReachOf(homeFolder, Home())) {
     if (flock(folderLock.number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw FolderInUse(fmt::format("The game is already running on {}", folder.string()));
     CheckReachable();
@@ -231,14 +230,14 @@ SaveFault SaveFile::Fault() const {
 void SaveFile::CheckReachable() const {
     struct stat info {};
     if (stat(reach.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
-    if (IsShut(reach, R_OK | X_OK)) throw SaveUnreachable(home, OwnerOf(info));
+    if (IsShut(reach, R_OK | X_OK)) throw SaveUnreachable(Home(), OwnerOf(info));
     if (!IsRegular(Saved())) throw SaveUnreachable(file, "", SaveUnreachable::Cause::NotAFile);
     const struct stat folderInfo = info;
     for (const std::string_view suffix : {std::string_view(), wal, rollback}) {
         const fs::path path = JournalOf(Saved(), suffix);
         if (lstat(path.c_str(), &info) != 0) continue;
         if (IsShut(path, R_OK | W_OK)) throw SaveUnreachable(Shown(path), OwnerOf(info));
-        if (IsShut(reach, W_OK)) throw SaveUnreachable(home, OwnerOf(folderInfo));
+        if (IsShut(reach, W_OK)) throw SaveUnreachable(Home(), OwnerOf(folderInfo));
     }
 }
 
@@ -382,7 +381,7 @@ void SaveFile::Connect() {
         setAside = true;
     }
     if (!Exists(Saved())) {
-        CreateEmpty(Saved(), home);
+        CreateEmpty(Saved(), Home());
         for (Store& store : stores)
             for (const auto& [key, value] : store.values) store.changed.insert(key);
     }

@@ -96,8 +96,9 @@ private:
 
     // Where a file of the folder is reached: through the folder's descriptor, so that the name is short.
     std::filesystem::path At(std::string_view name) const { return reach / name; }
-    std::filesystem::path Saved() const { return At(name); }
-    std::filesystem::path Shown(const std::filesystem::path& reached) const { return home / reached.filename(); }
+    std::filesystem::path Saved() const { return At(target.filename().string()); }
+    std::filesystem::path Home() const { return target.parent_path(); }
+    std::filesystem::path Shown(const std::filesystem::path& reached) const { return Home() / reached.filename(); }
 
     void CheckReachable() const;
     void LockSave();
@@ -122,9 +123,8 @@ private:
     const std::filesystem::path folder;
     const std::filesystem::path file; // As the player knows it, for what is said.
     const Descriptor folderLock;
-    const std::filesystem::path home; // The folder of the file itself: another when "save.db" is a link.
-    const std::string name;           // The file's name there.
-    const Descriptor homeFolder;
+    const std::filesystem::path target; // The file itself: another when "save.db" is a link.
+    const Descriptor homeFolder;        // The folder of the target, where its journals and copies stand.
     const std::filesystem::path reach;
     std::optional<Descriptor> saveLock; // Held on the file itself, whichever folder leads to it.
     std::unique_ptr<Database> database; // Dropped after a failure, so that the next try starts afresh.
