@@ -21,7 +21,7 @@ engine::World& Launch::World() {
 }
 
 int Launch::Status() {
-    return app && app->AllSaved() ? 0 : 1;
+    return app && app->EndedSaved() ? 0 : 1;
 }
 
 } // namespace app

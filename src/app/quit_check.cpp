@@ -16,7 +16,8 @@ constexpr int noticeDepth = 950; // Over the save's other notices.
 
 } // namespace
 
-QuitCheck::QuitCheck(SaveFile& save, World& world) : save(save), world(world) {
+QuitCheck::QuitCheck(SaveFile& save, World& world, std::function<bool()> lastWrite)
+    : save(save), world(world), lastWrite(std::move(lastWrite)) {
     world.mayQuit = [this] { return MayQuit(); };
 }
 
@@ -25,7 +26,7 @@ QuitCheck::~QuitCheck() {
 }
 
 bool QuitCheck::MayQuit() {
-    if (quitAnyway || save.Commit()) return true;
+    if (quitAnyway || lastWrite()) return true;
     ShowNotice();
     return false;
 }

@@ -21,6 +21,7 @@
 #include "framework/framework.h"
 #include "framework/save/save_notices.h"
 #include "global/housing_state.h"
+#include "support/sql.h"
 #include "support/temp_folder.h"
 
 // Saves that are not damaged, yet not as this version writes them: from a newer version, left to another user, with
@@ -30,32 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using drive::Driver;
 using testing::HasSubstr;
-
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    char* fault = nullptr;
-    const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &fault);
-    EXPECT_EQ(result, SQLITE_OK) << (fault ? fault : "");
-    sqlite3_free(fault);
-    sqlite3_close(database);
-}
-
-std::string Query(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    std::string answer;
-    sqlite3_exec(
-        database, sql.c_str(),
-        [](void* into, int columns, char** values, char**) {
-            for (int column = 0; column < columns; ++column)
-                *static_cast<std::string*>(into) += std::string(values[column] ? values[column] : "NULL") + "|";
-            return 0;
-        },
-        &answer, nullptr);
-    sqlite3_close(database);
-    return answer;
-}
 
 std::string Read(const fs::path& file) {
     return engine::ReadFile(file).value_or("");

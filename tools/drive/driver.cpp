@@ -58,8 +58,11 @@ void Driver::Start() {
     SetStageCapture([this](const Object& root) { return SharedRenderer().Photograph(root, fit); });
 }
 
+// As the app quits, with its last write, whose failure the log tells.
 void Driver::Quit() {
-    if (app) app->world.NotifyQuit();
+    if (!app) return;
+    app->AllSaved();
+    app->world.NotifyQuit();
     app.reset();
 }
 
@@ -71,7 +74,7 @@ void Driver::Restart() {
 bool Driver::QuitAsTheAppWould() {
     app->world.quitRequested = true;
     app->world.QuitAgreed();
-    return app->AllSaved();
+    return app->EndedSaved();
 }
 
 void Driver::Step(int frames) {

@@ -26,7 +26,7 @@ std::vector<std::string> CopiesIn(const fs::path& folder, std::string_view kind)
     return names;
 }
 
-TEST(SaveCopies, TheSameSaveIsKeptOnceAndOnlyTheNewestFewStand) {
+TEST(SaveCopies, TheSameSaveIsKeptOnceAndOnlyTheFirstAndTheNewestStand) {
     const TempFolder folder;
     const fs::path file = folder.path / SaveFile::fileName;
     const SaveCopies copies(file, "before-mending");
@@ -34,9 +34,10 @@ TEST(SaveCopies, TheSameSaveIsKeptOnceAndOnlyTheNewestFewStand) {
     EXPECT_EQ(copies.Keep("first", {"-wal", "its journal"})->filename(), "save.db.before-mending-1");
     EXPECT_EQ(copies.Keep("first")->filename(), "save.db.before-mending-2"); // Without the journal it is another.
     for (const char* bytes : {"third", "fourth", "fifth"}) ASSERT_TRUE(copies.Keep(bytes));
-    EXPECT_EQ(
-        CopiesIn(folder.path, "before-mending"),
-        (std::vector<std::string>{"save.db.before-mending-3", "save.db.before-mending-4", "save.db.before-mending-5"}));
+    EXPECT_EQ(CopiesIn(folder.path, "before-mending"),
+              (std::vector<std::string>{"save.db.before-mending-1", "save.db.before-mending-1-wal",
+                                        "save.db.before-mending-4", "save.db.before-mending-5"}));
+    EXPECT_EQ(ReadFile(folder.path / "save.db.before-mending-1-wal"), "its journal");
     EXPECT_EQ(ReadFile(folder.path / "save.db.before-mending-5"), "fifth");
 }
 
@@ -50,8 +51,9 @@ TEST(SaveCopies, ASaveDamagedAtEveryStartLeavesAFewCopiesAndNoneTwice) {
         const SaveFile save(folder.path);
         EXPECT_TRUE(save.WasDamaged());
     }
-    EXPECT_EQ(CopiesIn(folder.path, "damaged"), (std::vector<std::string>{"save.db.damaged-1-wal", "save.db.damaged-3",
+    EXPECT_EQ(CopiesIn(folder.path, "damaged"), (std::vector<std::string>{"save.db.damaged-1-wal", "save.db.damaged-2",
                                                                           "save.db.damaged-4", "save.db.damaged-5"}));
+    EXPECT_EQ(ReadFile(folder.path / "save.db.damaged-2"), "garbage");
     EXPECT_EQ(ReadFile(folder.path / "save.db.damaged-1-wal"), "an earlier one's");
     EXPECT_EQ(ReadFile(folder.path / "save.db.damaged-5"), "last garbage");
 }
@@ -61,8 +63,9 @@ TEST(SaveCopies, MendingThatCannotBeWrittenMakesNoCopyAtTheNextStart) {
     const TempFolder folder;
     const fs::path file = folder.path / SaveFile::fileName;
     {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         Saves().Save("coins", std::string("lots"));
+        ASSERT_TRUE(save.Commit());
     }
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
@@ -84,9 +87,10 @@ TEST(SaveCopies, MendingThatCannotBeWrittenMakesNoCopyAtTheNextStart) {
 TEST(SaveCopies, WithoutRoomForTheCopyPlayIsSavedAndNothingMended) {
     const TempFolder folder;
     {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         Saves().Save("coins", std::string("lots"));
         Saves().Save("album", std::string(400'000, 'p')); // Too big to copy, while a frame of play still fits.
+        ASSERT_TRUE(save.Commit());
     }
     {
         const FullDisk full({}, 200'000);

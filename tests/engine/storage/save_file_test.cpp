@@ -43,8 +43,9 @@ protected:
     }
 
     void Prepare(int value) {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         SaveAll(value);
+        ASSERT_TRUE(save.Commit());
     }
 
     int Reopen() {
@@ -99,9 +100,10 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
     };
     const auto keyOf = [](int index) { return fmt::format("key{}", index); };
     {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         for (int index = 0; const auto& entry : cases)
             std::visit([&](const auto& value) { Saves().Save(keyOf(index++), value); }, entry.saved);
+        ASSERT_TRUE(save.Commit());
     }
     {
         SaveFile save(folder.path);
@@ -110,6 +112,7 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
             ++index;
         }
         EXPECT_TRUE(save.WasMended());
+        EXPECT_TRUE(save.Commit());
     }
     const SaveFile save(folder.path);
     for (int index = 0; const auto& entry : cases) {
@@ -167,10 +170,11 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptUntouchedUnderANewName) {
         SCOPED_TRACE(++number);
         ASSERT_TRUE(ReplaceFile(file, bytes));
         {
-            const SaveFile save(folder.path);
+            SaveFile save(folder.path);
             EXPECT_TRUE(save.WasDamaged());
             EXPECT_FALSE(Saves().KeyExists("key0"));
             SaveAll(2);
+            EXPECT_TRUE(save.Commit());
         }
         EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)) == bytes);
         EXPECT_EQ(Reopen(), 2);
@@ -311,9 +315,10 @@ TEST_F(SaveFileTest, ASaveThatThisUserMayNotWriteIsAnothersAndIsLeftUntouched) {
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
     {
-        const SaveFile first(folder.path);
+        SaveFile first(folder.path);
         EXPECT_THROW(SaveFile{folder.path}, FolderInUse);
         SaveAll(4);
+        EXPECT_TRUE(first.Commit());
     }
     EXPECT_EQ(Reopen(), 4);
 }
@@ -324,6 +329,7 @@ TEST_F(SaveFileTest, AMendedValueIsSavedOnlyAfterTheFileIsKeptAsFound) {
         Saves().Save("coins", std::string("lots"));
         Saves().Save("stars", 5);
         Saves().Save("rooms", 50);
+        ASSERT_TRUE(save.Commit());
     }
     const std::string found = ReadFile(folder.path / SaveFile::fileName).value();
     {
