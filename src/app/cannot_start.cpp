@@ -19,8 +19,12 @@ struct CannotStart::Reason {
     float seconds; // The notice stays for that long at most.
 };
 
-CannotStart::CannotStart(const Options& options, const FolderInUse&)
-    : CannotStart(options, {"AlreadyRunning_Title", [] { return Localize("AlreadyRunning"); }, "mascots/cat", 2.5f}) {}
+// The game's own lock on its folder is another copy of the game; one on the save itself may be any program's.
+CannotStart::CannotStart(const Options& options, const FolderInUse& error)
+    : CannotStart(options,
+                  error.holder == FolderInUse::Holder::Folder
+                      ? Reason{"AlreadyRunning_Title", [] { return Localize("AlreadyRunning"); }, "mascots/cat", 2.5f}
+                      : Reason{"Save_Held_Title", [] { return Localize("Save_Held"); }, "icons/lock", 20}) {}
 
 CannotStart::CannotStart(const Options& options, const SaveUnreachable& refusal)
     : CannotStart(options,

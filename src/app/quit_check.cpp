@@ -14,6 +14,20 @@ using namespace engine;
 
 constexpr int noticeDepth = 950; // Over the save's other notices.
 
+// Once a write succeeds, what the notice says is no longer so, and the quit that it held goes ahead.
+class QuitOnceSaved : public Component {
+public:
+    QuitOnceSaved(const SaveFile& save, std::function<void()> quit) : save(save), quit(std::move(quit)) {}
+
+    void Update() override {
+        if (!save.IsFailing()) quit();
+    }
+
+private:
+    const SaveFile& save;
+    std::function<void()> quit;
+};
+
 } // namespace
 
 QuitCheck::QuitCheck(SaveFile& save, World& world, std::function<bool()> lastWrite)
@@ -45,6 +59,7 @@ void QuitCheck::ShowNotice() {
     panel = MessageDialog(layer, {"Quit_Unsaved_Title", nullptr, "mascots/hedgehog", kit::RibbonHue::Coral},
                           QF::Manager::UnsavedQuitText(save));
     panel->Add<kit::PopIn>();
+    panel->Add<QuitOnceSaved>(save, [this] { TryAgain(); });
     message = MessageText(*panel);
     kit::TextButton(*panel, Localize("Quit_Unsaved_Quit"), {.at = {-137, messageButtonsY}, .size = {254, 112}},
                     {.hue = kit::Hue::Coral})

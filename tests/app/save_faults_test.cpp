@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,8 +104,6 @@ bool AsOrdinaryUser(const Check& check) {
     return true;
 }
 
-constexpr const char* languages[] = {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"};
-
 // Whether the window of a start that cannot go on shows all those words, whole, and quits, failing, once its OK is
 // pressed.
 bool SaysWhyAndQuits(app::Launch& launch, const std::vector<std::string>& words) {
@@ -128,17 +128,37 @@ bool SaysWhyAndQuits(app::Launch& launch, const std::vector<std::string>& words)
 TEST(SaveFaults, ASecondCopyOfTheGameSaysSoInTheWindow) {
     const TempFolder data;
     const engine::SaveFile otherCopy(data.path);
-    for (const char* language : languages) {
-        app::Launch launch({.host = {.dataFolder = data.path, .language = language}});
+    for (const std::string_view language : engine::languages) {
+        app::Launch launch({.host = {.dataFolder = data.path, .language = std::string(language)}});
         EXPECT_TRUE(
             SaysWhyAndQuits(launch, {engine::Localize("AlreadyRunning_Title"), engine::Localize("AlreadyRunning")}))
             << language;
     }
 }
 
+// As `flock save.db` gives it: the lock may be any program's, or the game's through a link from another folder.
+TEST(SaveFaults, ALockOnTheSaveItselfIsSaidToBeAnotherProgramsOrAnotherCopys) {
+    const TempFolder data;
+    drive::MakeSaveOfStage({}, data.path, "finished");
+    const engine::Descriptor held(data.path / "save.db", O_RDONLY);
+    ASSERT_EQ(flock(held.number, LOCK_EX), 0);
+    for (const std::string_view language : engine::languages) {
+        app::Launch launch({.host = {.dataFolder = data.path, .language = std::string(language)}});
+        EXPECT_TRUE(SaysWhyAndQuits(launch, {engine::Localize("Save_Held_Title"), engine::Localize("Save_Held")}))
+            << language;
+        EXPECT_THAT(engine::Localize("Save_Held"), testing::Not(HasSubstr(engine::Localize("AlreadyRunning"))));
+    }
+}
+
 TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
     if (geteuid() != 0) GTEST_SKIP() << "the test makes files of root's for an ordinary user";
-    for (const char* shut : {"save.db", "save.db-wal"}) {
+    // Neither read nor written by others, or read and not written: either keeps the player from their save.
+    const std::pair<const char*, fs::perms> cases[] = {
+        {"save.db", fs::perms::owner_read | fs::perms::owner_write},
+        {"save.db-wal", fs::perms::owner_read | fs::perms::owner_write},
+        {"save.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+    };
+    for (const auto& [shut, permissions] : cases) {
         const TempFolder data;
         drive::MakeSaveOfStage({}, data.path, "finished");
         const passwd* nobody = getpwnam("nobody");
@@ -149,7 +169,7 @@ TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
         const fs::path file = data.path / shut;
         if (!fs::exists(file)) engine::ReplaceFile(file, "");
         ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(file, permissions);
         const std::string found = Read(data.path / "save.db");
         std::vector<fs::path> before;
         for (const auto& entry : fs::directory_iterator(data.path)) before.push_back(entry.path());
@@ -162,8 +182,8 @@ TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
                 if (refusal.path != file || refusal.owner != "root") return false;
             }
             // Said in the window, in each language, naming the file and its owner.
-            return std::ranges::all_of(languages, [&](const char* language) {
-                app::Launch launch({.host = {.dataFolder = data.path, .language = language}});
+            return std::ranges::all_of(engine::languages, [&](std::string_view language) {
+                app::Launch launch({.host = {.dataFolder = data.path, .language = std::string(language)}});
                 const std::string words = QF::Manager::CannotOpenText(engine::SaveUnreachable(file, "root"));
                 return words.find(shut) != std::string::npos && words.find("root") != std::string::npos &&
                        SaysWhyAndQuits(launch, {engine::Localize("Save_Unreachable_Title"), words});

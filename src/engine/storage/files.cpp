@@ -85,8 +85,8 @@ bool SyncFile(const fs::path& file) {
 }
 
 bool ReplaceFile(const fs::path& file, std::string_view bytes) {
-    std::error_code ignored; // A folder that cannot be made shows as a file that cannot be written.
-    fs::create_directories(file.parent_path(), ignored);
+    MakeFolder(file.parent_path()); // One that cannot be made shows as a file that cannot be written.
+    std::error_code ignored;
     const fs::path draft = file.string() + ".new";
     fs::remove(draft, ignored); // Left by a write that was cut short. A link goes, not what it points to.
     if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) {

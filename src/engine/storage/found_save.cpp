@@ -160,8 +160,7 @@ void FoundSave::Read(const SaveFolder& folder) {
     if (std::error_code ignored; fs::is_empty(saved, ignored)) throw DatabaseError("the file is empty", true);
     bytes = BytesOf(saved);
     // Neither read nor written, as the game's other files are when something else stands at their names.
-    if (!std::ranges::all_of(SaveCopies::journals,
-                             [&](auto suffix) { return IsFileOrFree(WithSuffix(saved, suffix)); })) {
+    if (folder.JournalNotAFile()) {
         Database alone(saved, Access::Frozen);
         ReadThrough(alone);
         return;

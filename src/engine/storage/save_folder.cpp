@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "engine/storage/save_copies.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -45,6 +47,13 @@ SaveFolder::SaveFolder(const fs::path& folder)
 bool SaveFolder::StandsAtItsPath() const {
     const auto opened = lock.Identity(), atHome = home.Identity();
     return opened && opened == IdentityOf(folder) && atHome && atHome == IdentityOf(Home());
+}
+
+std::optional<fs::path> SaveFolder::JournalNotAFile() const {
+    for (const std::string_view suffix : SaveCopies::journals) {
+        if (!IsFileOrFree(WithSuffix(Saved(), suffix))) return Shown(WithSuffix(Saved(), suffix));
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<Descriptor> LockSave(const fs::path& file, const fs::path& shown) {

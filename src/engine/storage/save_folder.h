@@ -46,6 +46,8 @@ public:
     std::filesystem::path Home() const { return target.parent_path(); }
     // What the log and the player are told of a file reached so: its real path.
     std::filesystem::path Shown(const std::filesystem::path& reached) const { return Home() / reached.filename(); }
+    // The first of the names of the save's journals at which something other than a file stands, as it is shown.
+    std::optional<std::filesystem::path> JournalNotAFile() const;
 
     // Why the folder could not be made; nothing when it stands.
     std::error_code WhyNotMade() const { return notMade; }

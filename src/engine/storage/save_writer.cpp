@@ -170,12 +170,8 @@ void SaveWriter::WriteWholeNext(std::string kind) {
 }
 
 void SaveWriter::CheckJournalNames() const {
-    for (const std::string_view suffix : SaveCopies::journals) {
-        const fs::path journal = WithSuffix(folder->Saved(), suffix);
-        if (IsFileOrFree(journal)) continue;
-        const fs::path shown = folder->Shown(journal);
-        throw WriteRefused(SaveFault::NotAFile, shown.string() + " is not a regular file", shown);
-    }
+    if (const auto journal = folder->JournalNotAFile())
+        throw WriteRefused(SaveFault::NotAFile, journal->string() + " is not a regular file", *journal);
 }
 
 void SaveWriter::WriteChanges(Moment moment) {

@@ -94,10 +94,6 @@ private:
     void Restore(std::string key, Value value) {
         values.insert_or_assign(values.end(), std::move(key), std::move(value));
     }
-    // For a write of the whole store anew.
-    void MarkAllChanged() {
-        for (const auto& [key, value] : values) changed.insert(key);
-    }
 
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> changed; // Since the last commit.

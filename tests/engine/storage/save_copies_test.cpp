@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/assets.h"
 #include "engine/storage/files.h"
@@ -114,6 +116,35 @@ TEST(SaveCopies, WithoutRoomForTheCopyPlayIsSavedAndNothingMended) {
     const SaveFile save(folder.path);
     EXPECT_EQ(std::tuple(Saves().Load("coins", 0), Saves().Load("stars", 0)), std::tuple(1000, 5));
     EXPECT_FALSE(save.WasMended());
+}
+
+// The frames of a run killed before they were taken into the file are part of the save as found, and of its copy.
+TEST(SaveCopies, TheCopyAsFoundKeepsTheJournalOfAKilledRun) {
+    const TempFolder folder, copied;
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveFile save(folder.path);
+        Saves().Save("stars", 5);
+        if (!save.Commit()) _exit(1);
+        Saves().Save("coins", std::string("lots"));
+        _exit(save.Commit() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string journal = ReadFile(folder.path / "save.db-wal").value_or("");
+    ASSERT_FALSE(journal.empty());
+    {
+        SaveFile save(folder.path);
+        EXPECT_EQ(Saves().Load("coins", 1000), 1000);
+        ASSERT_TRUE(save.Commit());
+        ASSERT_TRUE(save.KeptAsFound());
+        EXPECT_TRUE(ReadFile(save.KeptAsFound()->string() + "-wal") == journal);
+        fs::copy_file(*save.KeptAsFound(), copied.path / SaveFile::fileName);
+        fs::copy_file(save.KeptAsFound()->string() + "-wal", copied.path / "save.db-wal");
+    }
+    const SaveFile save(copied.path);
+    EXPECT_EQ(std::tuple(Saves().Load<std::string>("coins"), Saves().Load<int>("stars")), std::tuple("lots", 5));
 }
 
 } // namespace

@@ -192,18 +192,23 @@ TEST(SaveRescue, AFolderThatLeftItsPathIsNeverWrittenToAgain) {
 TEST(SaveRescue, AnotherCopyOfTheGameOnTheFolderNowAtThePathIsSaidToHoldIt) {
     const TempFolder top;
     const fs::path folder = top.path / "burrowick";
-    SaveFile save(folder);
-    SaveAll(5);
-    ASSERT_TRUE(save.Commit());
-    fs::rename(folder, top.path / "aside");
     {
-        SaveFile other(folder);
-        SaveAll(6);
-        EXPECT_FALSE(save.Commit());
-        EXPECT_EQ(save.Fault(), SaveFault::HeldByAnother);
+        SaveFile save(folder);
+        SaveAll(5);
+        ASSERT_TRUE(save.Commit());
+        fs::rename(folder, top.path / "aside");
+        fs::create_directory(folder);
+        {
+            const Descriptor otherCopy(folder, O_RDONLY | O_DIRECTORY); // Its lock on the folder, as a copy holds it.
+            ASSERT_EQ(flock(otherCopy.number, LOCK_EX), 0);
+            SaveAll(6);
+            EXPECT_FALSE(save.Commit());
+            EXPECT_EQ(save.Fault(), SaveFault::HeldByAnother);
+        }
+        EndFramesUntilRetried(save);
+        EXPECT_FALSE(save.IsFailing());
     }
-    EndFramesUntilRetried(save);
-    EXPECT_FALSE(save.IsFailing());
+    EXPECT_EQ(ReadBack(folder), 6);
 }
 
 // A backup tool, or a player with sqlite3, reading the save now and then.
