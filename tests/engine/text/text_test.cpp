@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "drive/word_splits.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/text/localization.h"
@@ -157,6 +158,16 @@ TEST(Texts, EveryShippedTextHasItsGlyphsAndTheSamePlaceholdersInAllLanguages) {
         }
     }
     EXPECT_EQ(LoggedErrorCount(), 0);
+}
+
+// Each mark stands where ICU's dictionary of Japanese words sees one word end and the next begin.
+TEST(Texts, EveryJapaneseBreakMarkStandsBetweenTwoWords) {
+    World world;
+    SetLanguage("ja-JP");
+    for (const auto& [key, texts] : AllTexts()) {
+        const std::string& text = texts[CurrentLanguage()];
+        EXPECT_EQ(drive::CountSplitWords(WithoutBreakMarks(text), MarkPlaces(text)), 0) << key;
+    }
 }
 
 } // namespace
