@@ -20,6 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/text/localization.h"
+#include "engine/text/text_layout.h"
 #include "framework/framework.h"
 #include "framework/save/save_notices.h"
 #include "global/housing_state.h"
@@ -112,7 +113,8 @@ bool SaysWhyAndQuits(app::Launch& launch, const std::vector<std::string>& words)
     const std::vector<drive::SeenText> texts = drive::VisibleTexts();
     for (const std::string& sentence : words) {
         const bool shown = std::ranges::any_of(texts, [&](const drive::SeenText& seen) {
-            return seen.text == sentence && !seen.clipped && seen.missingGlyphs == 0;
+            return seen.text == engine::WithoutBreakMarks(sentence) && !seen.clipped && seen.splitWords == 0 &&
+                   seen.missingGlyphs == 0;
         });
         if (!shown) return ADD_FAILURE() << "not shown whole: " << sentence, false;
     }

@@ -12,6 +12,7 @@
 #include "drive/screen_reading.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text_layout.h"
 #include "framework/debug/debug_commands.h"
 #include "framework/framework.h"
 #include "platform/background_file.h"
@@ -200,7 +201,8 @@ std::vector<SeenText> Driver::Texts() const {
 }
 
 bool Driver::Shows(std::string_view text) const {
-    return std::ranges::any_of(Texts(), [text](const SeenText& seen) { return seen.text == text; });
+    const std::string words = engine::WithoutBreakMarks(text);
+    return std::ranges::any_of(Texts(), [&words](const SeenText& seen) { return seen.text == words; });
 }
 
 void Driver::Console(const std::string& line) {
