@@ -19,6 +19,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
+#include "support/every_key.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 
@@ -31,16 +32,8 @@ class SaveFileTest : public testing::Test {
 protected:
     void SetUp() override { ClearLog(); }
 
-    void SaveAll(int value) {
-        for (int key = 0; key < keys; ++key) Saves().Save(fmt::format("key{}", key), value);
-    }
-
-    // The value that all keys share, or -1 when they differ.
-    int LoadAll() {
-        for (int key = 1; key < keys; ++key)
-            if (Saves().Load<int>(fmt::format("key{}", key)) != Saves().Load<int>("key0")) return -1;
-        return Saves().Load<int>("key0");
-    }
+    void SaveAll(int value) { SaveEveryKey(value, keys); }
+    int LoadAll() { return LoadEveryKey(keys); }
 
     void Prepare(int value) {
         SaveFile save(folder.path);

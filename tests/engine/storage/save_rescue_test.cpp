@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
 #include "engine/storage/save_file.h"
+#include "support/every_key.h"
 #include "support/full_disk.h"
 #include "support/save_frames.h"
 #include "support/temp_folder.h"
@@ -27,14 +28,11 @@ constexpr int keys = 300;
 constexpr int theirs = 7777; // What every key of the save that another program brings holds.
 
 void SaveAll(int value) {
-    for (int key = 0; key < keys; ++key) Saves().Save(fmt::format("key{}", key), value);
+    SaveEveryKey(value, keys);
 }
 
-// The value that all keys of the open save share, -1 when they differ, 0 when there are none.
 int LoadAll() {
-    for (int key = 1; key < keys; ++key)
-        if (Saves().Load<int>(fmt::format("key{}", key)) != Saves().Load<int>("key0")) return -1;
-    return Saves().Load<int>("key0");
+    return LoadEveryKey(keys);
 }
 
 int ReadBack(const fs::path& folder) {
