@@ -219,6 +219,16 @@ TEST_F(RewardClock, AFirstAnswerThatTheDeviceBeliesGivesWayToTheNextTrueOne) {
     EXPECT_EQ(TimeMgr::GetDaysPassedSinceFirstLaunch(), 1);
 }
 
+// A lead of a zone's size is the device's time zone, so the first launch's calendar stays when the device travels:
+// one answer alone proves nothing against it.
+TEST_F(RewardClock, AStoredLeadOfAZonesSizeOutlastsANewZone) {
+    DueAt("2027-01-05T01:00:00");
+    for (const int hoursAhead : {2, -10, 14}) {
+        DueAt("2027-01-06T01:00:00", hoursAhead);
+        EXPECT_EQ(TimeMgr::GetLaunchDateTime().Text(), "2027-01-06 10:00:00") << hoursAhead << " hours ahead";
+    }
+}
+
 TEST_F(RewardClock, AResetWithoutNetworkTimeKeepsTheCalendar) {
     DueAt("2027-01-05T01:00:00");
     TimeMgr::SetLastRewardedDateTime();
