@@ -52,10 +52,12 @@ TEST_F(Glimmerax, TheLastMoveStillClearsAndTheStarsAreJoined) {
 }
 
 TEST_F(Glimmerax, RunningOutOfMovesFailsWithoutCountingAPlayAndRetryStartsOver) {
-    GmLevel level = Lane(3, 1);
-    level.StarPosition[2] = {9, 14, 0};
+    GmLevel level = Lane(3, 2);
+    level.StarPosition[2] = {9, 14, 0}; // Out of the way of both shots.
     Enter(level);
     PlayShot(driver, upTheLane);
+    EXPECT_TRUE(Board().IsPlaying()) << "a move is left";
+    PlayShot(driver, miss);
     driver.AwaitPopup(POPUP::SLIDE_LEVEL_FAIL);
     EXPECT_TRUE(driver.Shows("1 / 3"));
     EXPECT_EQ(GLOBAL::iPlayCnt, 0);
@@ -63,7 +65,7 @@ TEST_F(Glimmerax, RunningOutOfMovesFailsWithoutCountingAPlayAndRetryStartsOver) 
     driver.PressWhenReady("TouchRetry");
     AwaitTurn(driver);
     EXPECT_EQ(Board()._restDiamondsToCollect, 3);
-    EXPECT_EQ(Board().iRemainMoves, 1);
+    EXPECT_EQ(Board().iRemainMoves, 2);
     EXPECT_EQ(Board()._ballToShoot->scale.x, 1);
 }
 
