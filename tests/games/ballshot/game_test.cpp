@@ -69,6 +69,17 @@ TEST_F(Glimmerax, RunningOutOfMovesFailsWithoutCountingAPlayAndRetryStartsOver) 
     EXPECT_EQ(Board()._ballToShoot->scale.x, 1);
 }
 
+// Two balls that grow into a star from either side enter it in the same physics step.
+TEST_F(Glimmerax, AStarTouchedByTwoBallsAtOnceCountsOnce) {
+    GmLevel level = Lane(2, 1);
+    level.BallPosition = {{{-2.2f, 0, 0}, {2.2f, 0, 0}}};
+    level.StarPosition[0] = {0, 0, 0};
+    level.StarPosition[1] = {9, 14, 0};
+    Enter(level);
+    EXPECT_EQ(Board()._restDiamondsToCollect, 1);
+    EXPECT_EQ(SaveData::cumulativeScore, 1);
+}
+
 TEST_F(Glimmerax, HintsFollowTheFirstDragAndAShortOneSpendsNoMove) {
     Enter();
     EXPECT_TRUE(driver.Shows("Drag back to aim!"));
