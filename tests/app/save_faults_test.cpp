@@ -310,4 +310,27 @@ TEST(SaveFaults, ASaveReplacedWhilePlayingIsKeptAndThePlayerToldWhere) {
     EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::iOpenRoomCnt), std::tuple(3251, 28));
 }
 
+// Nothing played since: the game notices the older save as it idles, or at the latest as it quits.
+TEST(SaveFaults, ASaveReplacedWhileTheLobbyIdlesIsNoticedBeforeTheGameEnds) {
+    for (const bool idles : {true, false}) {
+        SCOPED_TRACE(idles ? "idling" : "quitting at once");
+        const TempFolder data, backup;
+        drive::MakeSaveOfStage({}, data.path, "finished");
+        drive::MakeSaveOfStage({}, backup.path, "half");
+        {
+            Driver driver({.host = {.dataFolder = data.path}});
+            driver.Wait(1);
+            fs::rename(backup.path / "save.db", data.path / "save.db");
+            if (idles) {
+                driver.Wait(2.5f);
+                EXPECT_TRUE(driver.Shows(engine::Localize("Save_Incoming", "save.db", "save.db.incoming-1")));
+            }
+            EXPECT_TRUE(driver.QuitAsTheAppWould());
+        }
+        const Driver driver({.host = {.dataFolder = data.path}});
+        EXPECT_EQ(std::tuple(GLOBAL::lCoin, GLOBAL::iOpenRoomCnt), std::tuple(3000, 28));
+        EXPECT_TRUE(fs::exists(data.path / "save.db.incoming-1"));
+    }
+}
+
 } // namespace
