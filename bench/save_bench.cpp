@@ -117,4 +117,22 @@ void CommitAPurchase(benchmark::State& state) {
 }
 BENCHMARK(CommitAPurchase)->Iterations(500)->UseRealTime();
 
+// What the game does once it finds another save at its name: the whole finished game written to a synced draft, the
+// newcomer kept by a second link, and the draft renamed into place. Goal: 50 ms, as rare as it is.
+void RescueAFinishedGame(benchmark::State& state) {
+    const FinishedGame game, older;
+    const std::filesystem::path file = game.data.path / engine::SaveFile::fileName;
+    engine::SaveFile save(game.data.path);
+    const engine::World world;
+    LoadEverything();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::copy_file(older.data.path / engine::SaveFile::fileName, game.data.path / "brought");
+        std::filesystem::rename(game.data.path / "brought", file);
+        state.ResumeTiming();
+        if (!save.Commit() || !save.SetAsideIncoming()) state.SkipWithError("the save was not rescued");
+    }
+}
+BENCHMARK(RescueAFinishedGame)->Iterations(40)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
