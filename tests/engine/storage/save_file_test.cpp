@@ -21,6 +21,7 @@
 #include "engine/core/rng.h"
 #include "support/every_key.h"
 #include "support/full_disk.h"
+#include "support/save_frames.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -260,7 +261,7 @@ TYPED_TEST(FaultyDisk, PlayGoesOnAndTheWriteIsTriedAgain) {
         EXPECT_FALSE(notified);
         EXPECT_EQ(LoggedErrorCount(), 1);
 
-        for (int frame = 0; frame < SaveFile::framesBetweenRetries; ++frame) save->EndFrame();
+        EndFramesUntilRetried(*save);
         EXPECT_FALSE(save->IsFailing());
         EXPECT_TRUE(notified);
         save.reset();
