@@ -44,9 +44,14 @@ std::optional<std::int64_t> Store::As(const Value& value) {
 
 template <>
 std::optional<double> Store::As(const Value& value) {
-    if (const auto* real = std::get_if<double>(&value)) return *real;
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) return static_cast<double>(*whole);
-    const std::optional<double> number = NumberIn<double>(std::get<std::string>(value));
+    std::optional<double> number;
+    if (const auto* real = std::get_if<double>(&value)) {
+        number = *real;
+    } else if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+        number = static_cast<double>(*whole);
+    } else {
+        number = NumberIn<double>(std::get<std::string>(value));
+    }
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
@@ -61,23 +66,21 @@ const Store::Value* Store::Raw(std::string_view key) const {
     return entry == values.end() ? nullptr : &entry->second;
 }
 
-std::int64_t Store::WholeWithin(std::string_view key, std::int64_t fallback, std::int64_t min, std::int64_t max) {
+Store::Verdict Store::WholeWithin(std::string_view key, std::int64_t fallback, std::int64_t min, std::int64_t max) {
     const Value* value = Raw(key);
-    if (!value) return fallback;
-    const auto* whole = std::get_if<std::int64_t>(value);
+    if (!value) return {fallback, Found::Missing};
     const std::optional<std::int64_t> number = As<std::int64_t>(*value);
     const std::int64_t sound = number ? std::clamp(*number, min, max) : fallback;
-    if (whole && *whole == sound) return sound;
-    if (whole) {
-        NoteMended(key, fmt::format("is out of range: {} becomes {}", *whole, sound), Value(sound));
-    } else {
-        NoteOtherType(key, sound);
-    }
-    return sound;
+    if (*value == Value(sound)) return {sound, Found::Sound};
+    NoteUnsound(key, *value, sound);
+    return {sound, Found::Mended};
 }
 
-void Store::NoteOtherType(std::string_view key, Value sound) {
-    NoteMended(key, fmt::format("has the wrong type; it becomes {}", Quoted(sound)), std::move(sound));
+void Store::NoteUnsound(std::string_view key, const Value& found, Value sound) {
+    const std::string fault = found.index() == sound.index()
+                                  ? fmt::format("is out of range: {} becomes {}", Quoted(found), Quoted(sound))
+                                  : fmt::format("has the wrong type; it becomes {}", Quoted(sound));
+    NoteMended(key, fault, std::move(sound));
 }
 
 void Store::NoteMended(std::string_view key, std::string_view fault, std::optional<Value> sound) {

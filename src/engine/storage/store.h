@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -26,16 +28,19 @@ public:
     // A value of another type is read by one rule, whoever reads it: a number of the other kind is that number, a
     // fraction rounded to the nearest whole one where a whole one is asked for; a text that holds only a number
     // (spaces around it aside, and no fraction where a whole one is asked for) is that number; a number is never a
-    // text. Where the value says nothing, the fallback stands. Either way the value is mended (NoteMended): a read may
-    // schedule a write, which is why these reads are not const.
+    // text. Where the value says nothing, or says what T cannot hold (a number that is not finite, -1 for an unsigned
+    // count, 2 for a flag), the fallback stands. Either way the value is mended (NoteMended): a read may schedule a
+    // write, which is why these reads are not const.
     template <typename T>
     T Load(std::string_view key, T fallback = {}) {
         const Value* value = Raw(key);
         if (!value) return fallback;
-        if (const auto* stored = std::get_if<Stored<T>>(value)) return Narrow<T>(*stored);
-        const Stored<T> sound = As<Stored<T>>(*value).value_or(static_cast<Stored<T>>(fallback));
-        NoteOtherType(key, sound);
-        return Narrow<T>(sound);
+        const std::optional<Stored<T>> said = As<Stored<T>>(*value);
+        const std::optional<T> held = said ? Held<T>(*said) : std::nullopt;
+        if (held && std::holds_alternative<Stored<T>>(*value)) return *held;
+        const T sound = held.value_or(fallback);
+        NoteUnsound(key, *value, static_cast<Stored<T>>(sound));
+        return sound;
     }
 
     // The value as a whole number by the rule above, where a value outside the range is mended too: the nearest one
@@ -43,8 +48,19 @@ public:
     template <typename T>
     T LoadWithin(std::string_view key, T fallback, std::type_identity_t<T> min,
                  std::type_identity_t<T> max = std::numeric_limits<T>::max()) {
-        return static_cast<T>(WholeWithin(key, fallback, min, max));
+        static_assert(std::in_range<std::int64_t>(std::numeric_limits<T>::max()), "the range is one of whole numbers");
+        return static_cast<T>(WholeWithin(key, fallback, min, max).value);
     }
+
+    // How a read found its key.
+    enum class Found { Missing, Sound, Mended };
+    struct Verdict {
+        std::int64_t value;
+        Found found;
+    };
+
+    // The read of LoadWithin, with what it found, for a reader that keeps account of a save's damage.
+    Verdict WholeWithin(std::string_view key, std::int64_t fallback, std::int64_t min, std::int64_t max);
 
     template <typename T>
     void Save(std::string_view key, const T& value) {
@@ -70,23 +86,28 @@ private:
     using Stored = std::conditional_t<std::is_integral_v<T> || std::is_enum_v<T>, std::int64_t,
                                       std::conditional_t<std::is_floating_point_v<T>, double, std::string>>;
 
-    // What a value of another type says as a whole number, a number or a text, by the rule of Load.
+    // What a value says as a whole number, a number or a text, by the rule of Load. A number that is not finite says
+    // nothing.
     template <typename S>
     static std::optional<S> As(const Value& value);
 
-    // An int takes the nearest value that it can hold.
+    // The number as T, or nothing where T cannot hold it; a flag holds 0 and 1.
     template <typename T, typename S>
-    static T Narrow(const S& stored) {
-        if constexpr (std::is_same_v<T, int>) {
-            using Limits = std::numeric_limits<int>;
-            return static_cast<int>(std::clamp<std::int64_t>(stored, Limits::min(), Limits::max()));
-        } else {
-            return static_cast<T>(stored);
+    static std::optional<T> Held(const S& said) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (said != 0 && said != 1) return std::nullopt;
+        } else if constexpr (std::is_enum_v<T>) {
+            if (!std::in_range<std::underlying_type_t<T>>(said)) return std::nullopt;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!std::in_range<T>(said)) return std::nullopt;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (std::abs(said) > std::numeric_limits<T>::max()) return std::nullopt;
         }
+        return static_cast<T>(said);
     }
 
-    std::int64_t WholeWithin(std::string_view key, std::int64_t fallback, std::int64_t min, std::int64_t max);
-    void NoteOtherType(std::string_view key, Value sound);
+    // Mends a value found that does not stand as it is, with the sound one that stands for it.
+    void NoteUnsound(std::string_view key, const Value& found, Value sound);
     // Saves the sound values of the mended keys that nothing has saved since.
     void ApplyRepairs();
     void Put(std::string_view key, Value value);

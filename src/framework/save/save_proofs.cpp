@@ -162,22 +162,15 @@ void ProveRoom(Findings& findings, int slot) {
 
 using KeyList = std::vector<std::string>;
 
-// One list for each index that the writing is given, and for a writing of one entry alone, one for each entry.
+// One list for each set of indices that the writing's writer may be given.
 template <typename... Parts>
 void AddWritten(std::vector<KeyList>& written, const Saved::Writes::Writing<Parts...>& writing) {
     namespace Writes = Saved::Writes;
-    const auto add = [&](auto... index) {
+    Writes::ForEachIndices(writing, [&](auto... indices) {
         KeyList& keys = written.emplace_back();
         Writes::Walk(
-            writing, [&](const std::string& key, const auto&) { keys.push_back(key); }, index...);
-    };
-    if constexpr ((Writes::isOne<Parts> || ...)) {
-        Writes::Walk(writing, [&](const std::string& key, const auto&) { written.push_back({key}); });
-    } else if constexpr ((Writes::isAt<Parts> || ...)) {
-        for (int index = 0; Writes::TakesIndex(writing, index); ++index) add(index);
-    } else {
-        add();
-    }
+            writing, [&](const std::string& key, const auto&) { keys.push_back(key); }, indices...);
+    });
 }
 
 // Keys that the same writings write, and all that those writings write too: one of the keys proves all of these.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -16,23 +17,20 @@ struct Marker {
     bool value;
 };
 
-// A field whole: a variable, or a table with all of its entries.
-template <typename Field>
-struct Whole {
+// The entries of a field that a writing writes. At a depth of 0, all of them; deeper, those of a table field below the
+// first of the indices that the writer is given, as many as the depth: below a room's slot or a theme, or at a theme
+// and one of its extras, where one entry is written alone.
+template <int depth, typename Field>
+struct Entries {
     const Field& field;
 };
 
-// The entries of a table field below the index that the writer is given: a room's slot, or a theme.
-template <typename Field>
-struct At {
-    const Field& field;
-};
-
-// One entry of a table field, at all of the indices that the writer is given: it is written alone.
-template <typename Field>
-struct One {
-    const Field& field;
-};
+// A field named alone in a writing is written whole. At(field) takes its entries below the one index that the writer
+// is given, At<2>(field) the one entry at its two.
+template <int depth = 1, typename T>
+Entries<depth, SavedField<T>> At(const SavedField<T>& field) {
+    return {field};
+}
 
 // The first entries of a table field, the rest of which is never written.
 template <typename Field>
@@ -41,13 +39,20 @@ struct Leading {
     int count;
 };
 
+template <typename Part>
+constexpr int depthOf = 0;
+template <int depth, typename Field>
+constexpr int depthOf<Entries<depth, Field>> = depth;
+
 template <typename... Parts>
 struct Writing {
+    // How many indices the writer is given.
+    static constexpr int depth = std::max({0, depthOf<Parts>...});
     std::tuple<Parts...> parts;
 };
 
 template <typename T>
-std::tuple<Whole<SavedField<T>>> PartsOf(const SavedField<T>& field) {
+std::tuple<Entries<0, SavedField<T>>> PartsOf(const SavedField<T>& field) {
     return {{field}};
 }
 template <typename Part>
@@ -85,14 +90,14 @@ inline const auto failedLevel = Of(iPlayCnt, iPlayCnt2);
 inline const auto skin = Of(bCute);
 inline const auto gamesShown = Of(bGameOpenedShow);
 inline const auto room =
-    Of(iOpenRoomCnt, iHaveRoomCnt, At{bRoomCompeled}, At{bRoomOpened}, At{iRoomType}, At{iRoomNums}, At{arrRoomIdx});
+    Of(iOpenRoomCnt, iHaveRoomCnt, At(bRoomCompeled), At(bRoomOpened), At(iRoomType), At(iRoomNums), At(arrRoomIdx));
 inline const auto furniture =
-    Of(iHaveFurnitureCnt, At{iFurnitureCnt}, At{iFurnitureOpenCnt}, At{iSelectedFurniture}, At{bOpenedFurniture});
+    Of(iHaveFurnitureCnt, At(iFurnitureCnt), At(iFurnitureOpenCnt), At(iSelectedFurniture), At(bOpenedFurniture));
 inline const auto animal =
-    Of(iHaveAnimalCnt, iHaveAnimalMotionCnt, iHaveAnimalAccCnt, At{iAnimalCnt}, At{iSelectAnimalAcc},
-       At{iSelectAnimalAccCnt}, At{iSelectAnimalMotion}, At{iSelectAnimalMotionCnt}, At{bOpenedPet}, At{iSelectedPet});
-inline const auto accessory = Of(One{bBuyAcc});
-inline const auto motion = Of(One{bBuyMotion});
+    Of(iHaveAnimalCnt, iHaveAnimalMotionCnt, iHaveAnimalAccCnt, At(iAnimalCnt), At(iSelectAnimalAcc),
+       At(iSelectAnimalAccCnt), At(iSelectAnimalMotion), At(iSelectAnimalMotionCnt), At(bOpenedPet), At(iSelectedPet));
+inline const auto accessory = Of(At<2>(bBuyAcc));
+inline const auto motion = Of(At<2>(bBuyMotion));
 inline const auto dailyBonus = Of(DailyBonusIndex);
 inline const auto background = Of(iBgType);
 inline const auto roomPage = Of(iRoomPage, iRoomPageBig);
@@ -110,49 +115,49 @@ inline const auto all = std::tie(options, notices, items, house, game, balance, 
                                  gamesShown, room, furniture, animal, accessory, motion, dailyBonus, background,
                                  roomPage, tutorial, purchase, lobby, adViews, reminders);
 
-template <typename Part>
-constexpr bool isAt = false;
-template <typename Field>
-constexpr bool isAt<At<Field>> = true;
-template <typename Part>
-constexpr bool isOne = false;
-template <typename Field>
-constexpr bool isOne<One<Field>> = true;
-
 void WalkPart(const Marker& marker, const auto& visit, auto...) {
     visit(std::string(marker.key), marker.value);
 }
-template <typename Field>
-void WalkPart(const Whole<Field>& part, const auto& visit, auto...) {
-    part.field.ForEach(visit);
+template <int depth, typename Field>
+void WalkPart(const Entries<depth, Field>& part, const auto& visit, auto... indices) {
+    if constexpr (depth == 0) {
+        part.field.ForEach(visit);
+    } else {
+        static_assert(sizeof...(indices) == depth, "the writer is given the indices that its entries take");
+        part.field.ForEach(visit, indices...);
+    }
 }
 template <typename Field>
 void WalkPart(const Leading<Field>& part, const auto& visit, auto...) {
     for (int index = 0; index < part.count; ++index) part.field.ForEach(visit, index);
 }
-template <typename Field>
-void WalkPart(const At<Field>& part, const auto& visit, int index) {
-    part.field.ForEach(visit, index);
-}
-template <typename Field>
-void WalkPart(const One<Field>& part, const auto& visit, auto... indices) {
-    part.field.ForEach(visit, indices...);
-}
 
-// Calls visit(key, value) for each entry that the writing writes, given the indices that its parts At and One take.
+// Calls visit(key, value) for each entry that the writing writes, given the indices that its writer is given.
 template <typename... Parts>
 void Walk(const Writing<Parts...>& writing, const auto& visit, auto... indices) {
     std::apply([&](const auto&... part) { (WalkPart(part, visit, indices...), ...); }, writing.parts);
 }
 
-// Whether the writing's parts At have entries at this index.
+// Whether the writing has entries below these leading indices of its writer's.
 template <typename... Parts>
-bool TakesIndex(const Writing<Parts...>& writing, int index) {
-    const auto has = [index]<typename Part>(const Part& part) {
-        if constexpr (isAt<Part>) return part.field.Has(index);
+bool TakesIndices(const Writing<Parts...>& writing, auto... indices) {
+    const auto has = [&]<typename Part>(const Part& part) {
+        if constexpr (depthOf < Part >> 0) return part.field.Has(indices...);
         return false;
     };
     return std::apply([&](const auto&... part) { return (has(part) || ...); }, writing.parts);
+}
+
+// Calls visit(indices...) for each set of indices that the writing's writer may be given; for a writer that is given
+// none, once.
+template <typename... Parts>
+void ForEachIndices(const Writing<Parts...>& writing, const auto& visit, auto... leading) {
+    if constexpr (sizeof...(leading) == Writing<Parts...>::depth) {
+        visit(leading...);
+    } else {
+        for (int index = 0; TakesIndices(writing, leading..., index); ++index)
+            ForEachIndices(writing, visit, leading..., index);
+    }
 }
 
 template <typename... Parts>

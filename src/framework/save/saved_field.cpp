@@ -4,17 +4,11 @@ namespace QF::Manager {
 
 std::int64_t LoadEntry(const std::string& key, std::int64_t fallback, std::int64_t min, std::int64_t max,
                        Findings* findings) {
-    engine::Store& store = engine::Saves();
-    if (findings) {
-        const engine::Store::Value* value = store.Raw(key);
-        const auto* whole = value ? std::get_if<std::int64_t>(value) : nullptr;
-        if (!value) {
-            findings->Missing(key);
-        } else if (!whole || *whole < min || *whole > max) {
-            findings->Unsound(key);
-        }
-    }
-    return store.LoadWithin(key, fallback, min, max);
+    using Found = engine::Store::Found;
+    const auto [value, found] = engine::Saves().WholeWithin(key, fallback, min, max);
+    if (findings && found == Found::Missing) findings->Missing(key);
+    if (findings && found == Found::Mended) findings->Unsound(key);
+    return value;
 }
 
 } // namespace QF::Manager

@@ -65,8 +65,8 @@ public:
             key, value, [&](const std::string& entryKey, auto& entry) { visit(entryKey, entry); }, indices...);
     }
 
-    // Whether a table field has an entry, or a table of them, at this first index.
-    bool Has(int index) const { return value.Has(index); }
+    // Whether a table field has an entry, or a table of them, at these leading indices.
+    bool Has(int index, auto... deeper) const { return Holds(value, index, deeper...); }
 
     const SavedRange& Range() const { return range; }
     const char* Key() const { return key; }
@@ -93,6 +93,15 @@ public:
 private:
     template <typename Part>
     static constexpr bool isTable = std::is_class_v<Part>;
+
+    template <typename Part>
+    static bool Holds(const Part& part, int index, auto... deeper) {
+        if constexpr (sizeof...(deeper) == 0) {
+            return part.Has(index);
+        } else {
+            return part.Has(index) && Holds(part[index], deeper...);
+        }
+    }
 
     template <typename Part>
     static void Visit(const std::string& partKey, Part& part, const auto& visit) {

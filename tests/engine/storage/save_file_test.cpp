@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 
@@ -72,8 +73,9 @@ TEST_F(SaveFileTest, KeepsTypesAndStoresApart) {
     EXPECT_EQ(Saves().Load("text", 5), 5);
 }
 
-// Whatever reads it, a value of another type reads as what it says, and that is saved in its place.
-TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
+// Whatever reads it, a value of another type reads as what it says, one that the type read cannot hold as the
+// fallback, and that is saved in its place.
+TEST_F(SaveFileTest, AValueReadsAsWhatItSaysInTheTypeReadAndIsSavedSo) {
     using Value = Store::Value;
     const struct {
         Value saved;
@@ -91,6 +93,16 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
         {"0.25", [](Store& store, const std::string& key) { return store.Load(key, 0.0); }, 0.25},
         {std::int64_t{4}, [](Store& store, const std::string& key) { return store.Load<std::string>(key, "none"); },
          "none"},
+        {std::int64_t{-1}, [](Store& store, const std::string& key) { return std::int64_t{store.Load(key, 7u)}; },
+         std::int64_t{7}},
+        {std::int64_t{1} << 40, [](Store& store, const std::string& key) { return std::int64_t{store.Load(key, 3)}; },
+         std::int64_t{3}},
+        {std::int64_t{2}, [](Store& store, const std::string& key) { return std::int64_t{store.Load(key, false)}; },
+         std::int64_t{0}},
+        {-std::numeric_limits<double>::infinity(),
+         [](Store& store, const std::string& key) { return store.Load(key, 0.5); }, 0.5},
+        {1e300, [](Store& store, const std::string& key) { return double{store.Load(key, 0.5f)}; }, 0.5},
+        {"nan", [](Store& store, const std::string& key) { return store.Load(key, 0.5); }, 0.5},
     };
     const auto keyOf = [](int index) { return fmt::format("key{}", index); };
     {
@@ -106,6 +118,9 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
             ++index;
         }
         EXPECT_TRUE(save.WasMended());
+        // A file keeps no NaN, but a value saved since the start may be one.
+        Saves().Save("nan", std::numeric_limits<double>::quiet_NaN());
+        EXPECT_EQ(Saves().Load("nan", 0.5), 0.5);
         EXPECT_TRUE(save.Commit());
     }
     const SaveFile save(folder.path);
