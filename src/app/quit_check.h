@@ -2,7 +2,10 @@
 
 #include "engine/core/ref.h"
 
+#include <string>
+
 namespace engine {
+class Button;
 class Object;
 class SaveFile;
 class Text;
@@ -33,5 +36,16 @@ private:
     engine::Ref<engine::Text> message;
     bool quitAnyway = false;
 };
+
+// The pieces of the notice that the check works on.
+struct UnsavedQuitNotice {
+    engine::Object& layer; // The owner of the buttons' handlers.
+    engine::Object& panel;
+    engine::Text& message;
+    engine::Button& quitAnyway;
+    engine::Button& tryAgain;
+};
+// The notice over every screen, under `root`, with those words.
+UnsavedQuitNotice LayOutUnsavedQuit(engine::Object& root, std::string words);
 
 } // namespace app

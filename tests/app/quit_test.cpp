@@ -75,6 +75,7 @@ TEST(Quitting, QuittingAnywayEndsTheRunAsOneThatLeftProgressUnsaved) {
             coinsBefore = play.coinsBefore;
             play.driver.App().world.quitRequested = true;
             ExpectTextsFit(play.driver, language);
+            ExpectRowsShareOneTextSize(language);
             play.driver.Press("TouchQuitAnyway");
             EXPECT_TRUE(play.driver.App().world.quitRequested) << language;
             EXPECT_FALSE(play.driver.App().AllSaved()) << language;
