@@ -21,9 +21,15 @@ struct CannotStart::Reason {
 CannotStart::CannotStart(const Options& options, const FolderInUse&)
     : CannotStart(options, {"AlreadyRunning_Title", [] { return Localize("AlreadyRunning"); }, "mascots/cat", 2.5f}) {}
 
+// A padlock only where another program holds the save locked; any other cause is a save that cannot be opened.
+CannotStart::Reason CannotStart::ReasonFor(const SaveUnreachable& refusal) {
+    const auto words = [&refusal] { return QF::Manager::CannotOpenText(refusal); };
+    if (refusal.cause == SaveUnreachable::Cause::InUse) return {"Save_Locked_Title", words, "icons/lock", 20};
+    return {"Save_Unreachable_Title", words, "mascots/mouse", 20};
+}
+
 CannotStart::CannotStart(const Options& options, const SaveUnreachable& refusal)
-    : CannotStart(options,
-                  {"Save_Unreachable_Title", [&] { return QF::Manager::CannotOpenText(refusal); }, "icons/lock", 20}) {}
+    : CannotStart(options, ReasonFor(refusal)) {}
 
 CannotStart::CannotStart(const Options& options, const Reason& reason) : host(options.host) {
     SetLanguage(QF::Manager::ChooseLanguage(Orvane::Language::DefaultLanguageCode()));

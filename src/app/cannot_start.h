@@ -29,6 +29,7 @@ public:
 
 private:
     struct Reason;
+    static Reason ReasonFor(const engine::SaveUnreachable& refusal);
     CannotStart(const Options& options, const Reason& reason);
 };
 
