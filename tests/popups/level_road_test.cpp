@@ -7,6 +7,7 @@
 #include "framework/kit/kit.h"
 #include "housing/lobby/badges.h"
 #include "popups/level/clear_slide.h"
+#include "support/dims.h"
 
 using namespace drive;
 using DEFINE::POPUP;
@@ -119,6 +120,8 @@ TEST_F(LevelRoad, OnlyAWatchedAdvertisementTriples) {
     Win(1);
     driver.Press("TouchRewarded");
     CloseAd(driver);
+    driver.Wait(0.5f);
+    EXPECT_EQ(DimsOverTheStage(), 1) << "the notice that no advertisement was ready";
     driver.PressWhenReady("TouchCloseNotReady");
     EXPECT_EQ(GLOBAL::lCoin, 0);
     driver.PressWhenReady("TouchRewarded");
