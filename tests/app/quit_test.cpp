@@ -55,7 +55,7 @@ TEST(Quitting, AQuitThatWouldLoseProgressWaitsForTheDiskOrThePlayer) {
         quit(play.driver);
         play.driver.Wait(0.5f);
         EXPECT_TRUE(play.Holds()) << way;
-        EXPECT_EQ(DimsOverTheStage(), 1) << way;
+        EXPECT_EQ(DimsOverTheStage().size(), 1u) << way;
         play.driver.Press("TouchTryAgain");
         EXPECT_TRUE(play.Holds()) << way;
 

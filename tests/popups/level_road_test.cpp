@@ -121,7 +121,7 @@ TEST_F(LevelRoad, OnlyAWatchedAdvertisementTriples) {
     driver.Press("TouchRewarded");
     CloseAd(driver);
     driver.Wait(0.5f);
-    EXPECT_EQ(DimsOverTheStage(), 1) << "the notice that no advertisement was ready";
+    EXPECT_EQ(DimsOverTheStage().size(), 1u) << "the notice that no advertisement was ready";
     driver.PressWhenReady("TouchCloseNotReady");
     EXPECT_EQ(GLOBAL::lCoin, 0);
     driver.PressWhenReady("TouchRewarded");

@@ -49,12 +49,10 @@ void PulseOnChange::LateUpdate() {
 }
 
 void Toast(Object& layer, std::string words, std::string_view icon) {
-    constexpr float height = 84, seconds = 3.5f;
+    constexpr float seconds = 3.5f;
     layer.DestroyChildren();
-    Object& strip = layer.Child("Toast", {.size = {702, height}, .anchor = anchor::bottom});
-    FootStrip& place = strip.Add<FootStrip>();
-    strip.Add<Fill>(sand, height / 2);
-    strip.Child("Face", {.size = {-8, -8}, .stretch = Stretch::Both}).Add<Fill>(cream, height / 2);
+    FootStrip& place = AddFootStrip(layer, "Toast", sand, cream);
+    Object& strip = *place.object;
     Icon(strip, icon, {.at = {46, 0}, .size = {52, 52}, .anchor = anchor::left});
     Label(strip, std::move(words), {.at = {28, 0}, .size = {580, 68}}, secondaryText.Sized(26));
     Sequence(strip)
