@@ -150,6 +150,8 @@ void Spend(Button& button) {
     // Words on a coloured face are outlined in its hue, and take the grey's; words on paper have no outline.
     for (Text* words : Face(button).GetAllInChildren<Text>(true))
         if (words->style.outline != transparent) words->style.outline = grey.outline;
+    // An "x3" that the button wears is the button's own promise, and greys with it.
+    if (Object* badge = root.Find("badge_multiplier")) badge->Get<Image>()->SetArt("ui/badge_multiplier_grey");
     button.interactable = false;
 }
 

@@ -32,7 +32,8 @@ engine::Toggle& Switch(Object& parent, Place place);
 // reads as one even where a language makes one label long.
 void EvenWords(std::initializer_list<engine::Button*> buttons);
 
-// Greys a TextButton or IconButton as a disabled one and has it refuse touches, for a choice already taken.
+// Greys a TextButton or IconButton as a disabled one, with the multiplier badge it wears, and has it refuse touches,
+// for a choice already taken.
 void Spend(engine::Button& button);
 
 // The part of a TextButton or IconButton that sinks; more content goes here.
