@@ -131,7 +131,7 @@ void SparkleBurst(Object& parent, Vec3 at, Color color) {
            .colors = {white, color, color}});
 }
 
-void FlyIcons(Object& parent, std::string_view icon, Vec2 from, Vec2 to, int count) {
+void FlyIcons(Object& parent, std::string_view icon, Vec2 from, Vec2 to, int count, std::function<void(float)> landed) {
     constexpr float goldenAngle = 137.5f;
     for (int i = 0; i < count; ++i) {
         Object& flier = *Icon(parent, icon, {.at = from, .size = {64, 64}}).object;
@@ -143,9 +143,10 @@ void FlyIcons(Object& parent, std::string_view icon, Vec2 from, Vec2 to, int cou
             .AppendInterval(0.45f * share)
             .Append(TweenMove(flier, Vec3(to, 0), 0.4f).With(Ease::InCubic))
             .Unscaled()
-            .OnComplete([&flier] {
+            .OnComplete([&flier, landed, share] {
                 SoundMgr::SFX("tick");
                 flier.Destroy();
+                if (landed) landed(share);
             });
     }
 }
