@@ -97,9 +97,13 @@ App::App(const Options& options)
 }
 
 bool App::AllSaved() {
-    if (save.Commit()) return true;
-    engine::LogError("The game ends with progress that could not be saved");
-    return false;
+    savedAtEnd = save.Commit();
+    if (!*savedAtEnd) engine::LogError("The game ends with progress that could not be saved");
+    return *savedAtEnd;
+}
+
+bool App::EndedSaved() {
+    return savedAtEnd ? *savedAtEnd : AllSaved();
 }
 
 } // namespace app

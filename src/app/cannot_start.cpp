@@ -18,13 +18,17 @@ struct CannotStart::Reason {
     float seconds; // The notice stays for that long at most.
 };
 
-CannotStart::CannotStart(const Options& options, const FolderInUse&)
-    : CannotStart(options, {"AlreadyRunning_Title", [] { return Localize("AlreadyRunning"); }, "mascots/cat", 2.5f}) {}
+// The game's own lock on its folder is another copy of the game; one on the save itself may be any program's.
+CannotStart::CannotStart(const Options& options, const FolderInUse& error)
+    : CannotStart(options,
+                  error.holder == FolderInUse::Holder::Folder
+                      ? Reason{"AlreadyRunning_Title", [] { return Localize("AlreadyRunning"); }, "mascots/cat", 2.5f}
+                      : Reason{"Save_Held_Title", [] { return Localize("Save_Held"); }, "icons/lock", 20}) {}
 
 // A padlock only where another program holds the save locked; any other cause is a save that cannot be opened.
 CannotStart::Reason CannotStart::ReasonFor(const SaveUnreachable& refusal) {
     const auto words = [&refusal] { return QF::Manager::CannotOpenText(refusal); };
-    if (refusal.cause == SaveUnreachable::Cause::InUse) return {"Save_Locked_Title", words, "icons/lock", 20};
+    if (refusal.cause == SaveUnreachable::Cause::InUse) return {"Save_Held_Title", words, "icons/lock", 20};
     return {"Save_Unreachable_Title", words, "mascots/mouse", 20};
 }
 

@@ -3,16 +3,24 @@
 #include <iostream>
 
 namespace app {
+namespace {
+
+// Says why on the terminal too, for whoever started the game from one.
+template <typename Reason>
+std::unique_ptr<CannotStart> Refuse(const Options& options, const Reason& reason) {
+    std::cerr << reason.what() << '\n';
+    return std::make_unique<CannotStart>(options, reason);
+}
+
+} // namespace
 
 Launch::Launch(const Options& options) {
     try {
         app = std::make_unique<App>(options);
     } catch (const engine::FolderInUse& error) {
-        std::cerr << error.what() << '\n';
-        refusal = std::make_unique<CannotStart>(options, error);
+        refusal = Refuse(options, error);
     } catch (const engine::SaveUnreachable& error) {
-        std::cerr << error.what() << '\n';
-        refusal = std::make_unique<CannotStart>(options, error);
+        refusal = Refuse(options, error);
     }
 }
 
@@ -21,7 +29,7 @@ engine::World& Launch::World() {
 }
 
 int Launch::Status() {
-    return app && app->AllSaved() ? 0 : 1;
+    return app && app->EndedSaved() ? 0 : 1;
 }
 
 } // namespace app

@@ -11,7 +11,26 @@ namespace app {
 
 using namespace engine;
 
-QuitCheck::QuitCheck(SaveFile& save, World& world) : save(save), world(world) {
+namespace {
+
+// Once a write succeeds, what the notice says is no longer so, and the quit that it held goes ahead.
+class QuitOnceSaved : public Component {
+public:
+    QuitOnceSaved(const SaveFile& save, std::function<void()> quit) : save(save), quit(std::move(quit)) {}
+
+    void Update() override {
+        if (!save.IsFailing()) quit();
+    }
+
+private:
+    const SaveFile& save;
+    std::function<void()> quit;
+};
+
+} // namespace
+
+QuitCheck::QuitCheck(SaveFile& save, World& world, std::function<bool()> lastWrite)
+    : save(save), world(world), lastWrite(std::move(lastWrite)) {
     world.mayQuit = [this] { return MayQuit(); };
 }
 
@@ -20,7 +39,7 @@ QuitCheck::~QuitCheck() {
 }
 
 bool QuitCheck::MayQuit() {
-    if (quitAnyway || save.Commit()) return true;
+    if (quitAnyway || lastWrite()) return true;
     ShowNotice();
     return false;
 }
@@ -36,6 +55,7 @@ void QuitCheck::ShowNotice() {
     const UnsavedQuitNotice notice = LayOutUnsavedQuit(root, QF::Manager::UnsavedQuitText(save));
     panel = notice.panel;
     message = notice.message;
+    panel->Add<QuitOnceSaved>(save, [this] { TryAgain(); });
     notice.quitAnyway.Bind("TouchQuitAnyway", notice.layer, [this] { QuitAnyway(); });
     notice.tryAgain.Bind("TouchTryAgain", notice.layer, [this] { TryAgain(); });
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/core/ref.h"
-
+#include <functional>
 #include <string>
+
+#include "engine/core/ref.h"
 
 namespace engine {
 class Button;
@@ -18,8 +19,8 @@ namespace app {
 // notice that says so, and lets the player try again or quit all the same.
 class QuitCheck {
 public:
-    // Answers the world's mayQuit while it lives.
-    QuitCheck(engine::SaveFile& save, engine::World& world);
+    // Answers the world's mayQuit while it lives, by the run's last write.
+    QuitCheck(engine::SaveFile& save, engine::World& world, std::function<bool()> lastWrite);
     ~QuitCheck();
     QuitCheck(const QuitCheck&) = delete;
     QuitCheck& operator=(const QuitCheck&) = delete;
@@ -32,6 +33,7 @@ private:
 
     engine::SaveFile& save;
     engine::World& world;
+    std::function<bool()> lastWrite;
     engine::Ref<engine::Object> panel; // Of the notice, once it is shown.
     engine::Ref<engine::Text> message;
     bool quitAnyway = false;

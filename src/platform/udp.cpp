@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -35,28 +36,25 @@ struct Socket {
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> AskUdp(std::string_view address, std::uint16_t defaultPort,
-                                                std::span<const std::uint8_t> request, const AnswerCheck& isAnswer,
-                                                std::chrono::milliseconds timeout) {
+void AskUdp(std::string_view address, std::uint16_t defaultPort, std::span<const std::uint8_t> request,
+            const AnswerReader& readAnswer, std::chrono::milliseconds timeout) {
     const AddressList server = LookUp(address, defaultPort);
-    if (!server) return std::nullopt;
+    if (!server) return;
 
     // A connected socket hears only from that server, but anyone can send from its address.
     const Socket socket;
-    if (connect(socket.descriptor, server->ai_addr, server->ai_addrlen) != 0) return std::nullopt;
-    if (send(socket.descriptor, request.data(), request.size(), 0) < 0) return std::nullopt;
+    if (connect(socket.descriptor, server->ai_addr, server->ai_addrlen) != 0) return;
+    if (send(socket.descriptor, request.data(), request.size(), 0) < 0) return;
 
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::vector<std::uint8_t> answer(largestAnswer);
+    std::vector<std::uint8_t> datagram(largestAnswer);
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd readable{.fd = socket.descriptor, .events = POLLIN};
-        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+        if (left.count() <= 0 || poll(&readable, 1, static_cast<int>(left.count())) <= 0) return;
 
-        const ssize_t size = recv(socket.descriptor, answer.data(), answer.size(), MSG_DONTWAIT);
-        if (size < 0) return std::nullopt;
-        const std::span received(answer.data(), static_cast<std::size_t>(size));
-        if (isAnswer(received)) return std::vector(received.begin(), received.end());
+        const ssize_t size = recv(socket.descriptor, datagram.data(), datagram.size(), MSG_DONTWAIT);
+        if (size < 0 || readAnswer(std::span(datagram.data(), static_cast<std::size_t>(size)))) return;
     }
 }
 

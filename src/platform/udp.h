@@ -3,21 +3,19 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
-// Tells an answer to the datagram sent from a stray one, or from one repeated from an earlier exchange.
-using AnswerCheck = std::function<bool(std::span<const std::uint8_t> answer)>;
+// Reads a datagram that came back, and keeps what it needs of it when it is the answer to the one sent: true then.
+// False for a stray, or for one repeated from an earlier exchange.
+using AnswerReader = std::function<bool(std::span<const std::uint8_t> datagram)>;
 
-// Sends one datagram to "host" or "host:port" and returns the first answer that passes the check, or nothing when the
-// name is unknown, the port is closed or the time runs out. Blocks for the name look-up and the wait; any thread may
-// call it.
-std::optional<std::vector<std::uint8_t>> AskUdp(std::string_view address, std::uint16_t defaultPort,
-                                                std::span<const std::uint8_t> request, const AnswerCheck& isAnswer,
-                                                std::chrono::milliseconds timeout);
+// Sends one datagram to "host" or "host:port" and hands each that comes back to the reader, until it takes one as the
+// answer or the time runs out. Gives up at once when the name is unknown or the port is closed. Blocks for the name
+// look-up and the wait; any thread may call it.
+void AskUdp(std::string_view address, std::uint16_t defaultPort, std::span<const std::uint8_t> request,
+            const AnswerReader& readAnswer, std::chrono::milliseconds timeout);
 
 } // namespace platform

@@ -62,29 +62,45 @@ TEST(Quitting, AQuitThatWouldLoseProgressWaitsForTheDiskOrThePlayer) {
         play.full.reset();
         play.driver.Press("TouchTryAgain");
         EXPECT_TRUE(play.driver.App().world.quitRequested) << way;
-        EXPECT_TRUE(play.driver.App().AllSaved()) << way;
+        EXPECT_TRUE(play.driver.App().EndedSaved()) << way;
         play.driver.Restart();
         EXPECT_EQ(GLOBAL::lCoin, 77) << way;
     }
 }
 
 TEST(Quitting, QuittingAnywayEndsTheRunAsOneThatLeftProgressUnsaved) {
-    for (const char* language : {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"}) {
+    for (const std::string_view language : engine::languages) {
         const TempFolder data;
         int coinsBefore = 0;
         {
-            UnsavedPlay play(data, language);
+            UnsavedPlay play(data, std::string(language));
             coinsBefore = play.coinsBefore;
             play.driver.App().world.quitRequested = true;
             ExpectTextsFit(play.driver, language);
             ExpectRowsShareOneTextSize(language);
             play.driver.Press("TouchQuitAnyway");
             EXPECT_TRUE(play.driver.App().world.quitRequested) << language;
-            EXPECT_FALSE(play.driver.App().AllSaved()) << language;
+            EXPECT_FALSE(play.driver.App().EndedSaved()) << language;
         }
         const Driver driver({.host = {.dataFolder = data.path}});
         EXPECT_EQ(GLOBAL::lCoin, coinsBefore) << language;
     }
+}
+
+TEST(Quitting, OnceAWriteSucceedsTheNoticeGoesAndTheQuitGoesAhead) {
+    const TempFolder data;
+    {
+        UnsavedPlay play(data);
+        play.driver.App().world.quitRequested = true;
+        play.driver.Wait(0.5f);
+        ASSERT_TRUE(play.Holds());
+        play.full.reset();
+        play.driver.Wait(2.5f); // The write is tried again meanwhile.
+        EXPECT_TRUE(play.driver.App().world.quitRequested);
+        EXPECT_TRUE(play.driver.App().EndedSaved());
+    }
+    const Driver driver({.host = {.dataFolder = data.path}});
+    EXPECT_EQ(GLOBAL::lCoin, 77);
 }
 
 TEST(Quitting, TheQuitPopupSaysTheHomeIsSavedOnlyWhileItIs) {

@@ -1,6 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,10 +20,12 @@
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/text/localization.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
 #include "framework/framework.h"
 #include "framework/save/save_notices.h"
 #include "global/housing_state.h"
+#include "support/sql.h"
 #include "support/temp_folder.h"
 
 // Saves that are not damaged, yet not as this version writes them: from a newer version, left to another user, with
@@ -31,32 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using drive::Driver;
 using testing::HasSubstr;
-
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    char* fault = nullptr;
-    const int result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &fault);
-    EXPECT_EQ(result, SQLITE_OK) << (fault ? fault : "");
-    sqlite3_free(fault);
-    sqlite3_close(database);
-}
-
-std::string Query(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-    std::string answer;
-    sqlite3_exec(
-        database, sql.c_str(),
-        [](void* into, int columns, char** values, char**) {
-            for (int column = 0; column < columns; ++column)
-                *static_cast<std::string*>(into) += std::string(values[column] ? values[column] : "NULL") + "|";
-            return 0;
-        },
-        &answer, nullptr);
-    sqlite3_close(database);
-    return answer;
-}
 
 std::string Read(const fs::path& file) {
     return engine::ReadFile(file).value_or("");
@@ -128,8 +106,6 @@ bool AsOrdinaryUser(const Check& check) {
     return true;
 }
 
-constexpr const char* languages[] = {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"};
-
 // Whether the window of a start that cannot go on shows all those words, whole, and quits, failing, once its OK is
 // pressed.
 bool SaysWhyAndQuits(app::Launch& launch, const std::vector<std::string>& words) {
@@ -138,7 +114,8 @@ bool SaysWhyAndQuits(app::Launch& launch, const std::vector<std::string>& words)
     const std::vector<drive::SeenText> texts = drive::VisibleTexts();
     for (const std::string& sentence : words) {
         const bool shown = std::ranges::any_of(texts, [&](const drive::SeenText& seen) {
-            return seen.text == sentence && !seen.clipped && seen.missingGlyphs == 0;
+            return seen.text == engine::WithoutBreakMarks(sentence) && !seen.clipped && seen.splitWords == 0 &&
+                   seen.missingGlyphs == 0;
         });
         if (!shown) return ADD_FAILURE() << "not shown whole: " << sentence, false;
     }
@@ -154,8 +131,8 @@ bool SaysWhyAndQuits(app::Launch& launch, const std::vector<std::string>& words)
 TEST(SaveFaults, ASecondCopyOfTheGameSaysSoInTheWindow) {
     const TempFolder data;
     const engine::SaveFile otherCopy(data.path);
-    for (const char* language : languages) {
-        app::Launch launch({.host = {.dataFolder = data.path, .language = language}});
+    for (const std::string_view language : engine::languages) {
+        app::Launch launch({.host = {.dataFolder = data.path, .language = std::string(language)}});
         EXPECT_TRUE(
             SaysWhyAndQuits(launch, {engine::Localize("AlreadyRunning_Title"), engine::Localize("AlreadyRunning")}))
             << language;
@@ -170,16 +147,16 @@ TEST(SaveFaults, TheTitleOfARefusalIsTrueOfItsCause) {
         engine::SaveUnreachable refusal;
         const char* title;
     } causes[] = {
-        {{"/home/save.db", "", InUse}, "Save_Locked_Title"},
+        {{"/home/save.db", "", InUse}, "Save_Held_Title"},
         {{"/home/save.db", "", NotAFile}, "Save_Unreachable_Title"},
         {{"/home/save.db", "", Unreadable}, "Save_Unreachable_Title"},
         {{"/home/save.db", "root", Shut}, "Save_Unreachable_Title"},
         {{"/home", "", Shut}, "Save_Unreachable_Title"},
     };
     const TempFolder data;
-    for (const char* language : languages) {
+    for (const std::string_view language : engine::languages) {
         for (const auto& [refusal, title] : causes) {
-            app::CannotStart window({.host = {.dataFolder = data.path, .language = language}}, refusal);
+            app::CannotStart window({.host = {.dataFolder = data.path, .language = std::string(language)}}, refusal);
             for (int frame = 0; frame < 60; ++frame) window.world.Step();
             const std::string words = engine::Localize(title);
             const auto texts = engine::FindComponents<engine::Text>();
@@ -190,9 +167,29 @@ TEST(SaveFaults, TheTitleOfARefusalIsTrueOfItsCause) {
     }
 }
 
+// As `flock save.db` gives it: the lock may be any program's, or the game's through a link from another folder.
+TEST(SaveFaults, ALockOnTheSaveItselfIsSaidToBeAnotherProgramsOrAnotherCopys) {
+    const TempFolder data;
+    drive::MakeSaveOfStage({}, data.path, "finished");
+    const engine::Descriptor held(data.path / "save.db", O_RDONLY);
+    ASSERT_EQ(flock(held.number, LOCK_EX), 0);
+    for (const std::string_view language : engine::languages) {
+        app::Launch launch({.host = {.dataFolder = data.path, .language = std::string(language)}});
+        EXPECT_TRUE(SaysWhyAndQuits(launch, {engine::Localize("Save_Held_Title"), engine::Localize("Save_Held")}))
+            << language;
+        EXPECT_THAT(engine::Localize("Save_Held"), testing::Not(HasSubstr(engine::Localize("AlreadyRunning"))));
+    }
+}
+
 TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
     if (geteuid() != 0) GTEST_SKIP() << "the test makes files of root's for an ordinary user";
-    for (const char* shut : {"save.db", "save.db-wal"}) {
+    // Neither read nor written by others, or read and not written: either keeps the player from their save.
+    const std::pair<const char*, fs::perms> cases[] = {
+        {"save.db", fs::perms::owner_read | fs::perms::owner_write},
+        {"save.db-wal", fs::perms::owner_read | fs::perms::owner_write},
+        {"save.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+    };
+    for (const auto& [shut, permissions] : cases) {
         const TempFolder data;
         drive::MakeSaveOfStage({}, data.path, "finished");
         const passwd* nobody = getpwnam("nobody");
@@ -203,7 +200,7 @@ TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
         const fs::path file = data.path / shut;
         if (!fs::exists(file)) engine::ReplaceFile(file, "");
         ASSERT_EQ(chown(file.c_str(), 0, 0), 0);
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(file, permissions);
         const std::string found = Read(data.path / "save.db");
         std::vector<fs::path> before;
         for (const auto& entry : fs::directory_iterator(data.path)) before.push_back(entry.path());
@@ -216,8 +213,8 @@ TEST(SaveFaults, ASaveThatThePlayerMayNotOpenIsNeitherMovedNorStartedOver) {
                 if (refusal.path != file || refusal.owner != "root") return false;
             }
             // Said in the window, in each language, naming the file and its owner.
-            return std::ranges::all_of(languages, [&](const char* language) {
-                app::Launch launch({.host = {.dataFolder = data.path, .language = language}});
+            return std::ranges::all_of(engine::languages, [&](std::string_view language) {
+                app::Launch launch({.host = {.dataFolder = data.path, .language = std::string(language)}});
                 const std::string words = QF::Manager::CannotOpenText(engine::SaveUnreachable(file, "root"));
                 return words.find(shut) != std::string::npos && words.find("root") != std::string::npos &&
                        SaysWhyAndQuits(launch, {engine::Localize("Save_Unreachable_Title"), words});

@@ -20,6 +20,9 @@ protected:
     // Starts again on the save as it stands; with keys, on the save without them, as a damaged one may be.
     void Restart(const std::vector<std::string>& missing = {}) {
         world.reset();
+        if (save) {
+            EXPECT_TRUE(save->Commit());
+        }
         save.reset();
         if (missing.size() > 0) {
             engine::Database file(folder.path / engine::SaveFile::fileName, engine::Database::Access::ReadWrite);

@@ -132,6 +132,19 @@ TEST(NetworkTime, TrustsOnlyASoundAnswerToTheQuestionAsked) {
     EXPECT_EQ(distinct.size(), server.transmitTimes.size());
 }
 
+// Anyone can guess the second in which a question was asked, so an answer must carry back its chance bits too.
+TEST(NetworkTime, AnAnswerCarriesBackEveryBitOfTheTransmitTime) {
+    const SntpPacket question = NewSntpQuestion();
+    Bytes answer = Answer(SecondsSince1900("2024-01-01T00:00:00"));
+    std::copy(question.begin() + 40, question.end(), answer.begin() + 24);
+    ASSERT_TRUE(ReadSntpAnswer(answer, question));
+    for (int byte = 24; byte < 32; ++byte) {
+        Bytes forged = answer;
+        forged[byte] ^= 1;
+        EXPECT_EQ(ReadSntpAnswer(forged, question), std::nullopt) << "a change in byte " << byte;
+    }
+}
+
 class RewardClock : public BareApp {
 protected:
     // At a launch whose time server answers so, on a device whose clock is so many hours ahead of it.
@@ -204,6 +217,16 @@ TEST_F(RewardClock, AFirstAnswerThatTheDeviceBeliesGivesWayToTheNextTrueOne) {
     EXPECT_TRUE(DueAt("2027-01-06T01:00:00"));
     EXPECT_EQ(TimeMgr::GetLaunchDateTime().Text(), "2027-01-06 10:00:00");
     EXPECT_EQ(TimeMgr::GetDaysPassedSinceFirstLaunch(), 1);
+}
+
+// A lead of a zone's size is the device's time zone, so the first launch's calendar stays when the device travels:
+// one answer alone proves nothing against it.
+TEST_F(RewardClock, AStoredLeadOfAZonesSizeOutlastsANewZone) {
+    DueAt("2027-01-05T01:00:00");
+    for (const int hoursAhead : {2, -10, 14}) {
+        DueAt("2027-01-06T01:00:00", hoursAhead);
+        EXPECT_EQ(TimeMgr::GetLaunchDateTime().Text(), "2027-01-06 10:00:00") << hoursAhead << " hours ahead";
+    }
 }
 
 TEST_F(RewardClock, AResetWithoutNetworkTimeKeepsTheCalendar) {

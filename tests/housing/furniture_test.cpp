@@ -1,5 +1,6 @@
 #include "housing/art/room_picture.h"
 #include "housing/lobby/badges.h"
+#include "housing/rooms/price_tooltip.h"
 #include "mansion_fixture.h"
 
 namespace {
@@ -44,6 +45,18 @@ TEST_F(Furniture, APairCostsItsPriceAndBringsUpTheNextButton) {
     EXPECT_TRUE(Owns(bedroom, 2, variantB) && !Owns(bedroom, 2, variantC));
     EXPECT_EQ(Counted(Kind::COIN, 1), 880);
     EXPECT_EQ(Counted(Kind::FURNITURE, 0), 2);
+}
+
+// Two presses of the price's buy button: the ledger refuses the second even where the price has not gone yet.
+TEST_F(Furniture, APairPaidForTwiceIsBoughtOnce) {
+    SetBalances(2000, 0);
+    EnterRoom(driver, 0);
+    Press({"TouchBuyBtn:2"});
+    for (int press = 0; press < 2; ++press) House().PriceTooltip->TouchBuyBtn();
+    Restart();
+    EXPECT_EQ(GLOBAL::lCoin, 2000 - PairPrice(bedroom, 2));
+    EXPECT_EQ(GLOBAL::iHaveFurnitureCnt, 2);
+    EXPECT_EQ(GLOBAL::iNewStar, 4);
 }
 
 TEST_F(Furniture, OnlyAConfirmedVariantIsKept) {

@@ -70,9 +70,20 @@ TEST(Http, AnAnswerThatStallsOrDripsFailsAtTheTimeLimitOnTheGamesClock) {
         EXPECT_EQ(call.Response()->error, "The server did not answer in time");
 
         server->Answer(200, "late");
-        std::this_thread::sleep_for(100ms);
-        EXPECT_FALSE(call.Response()->Succeeded());
+        std::this_thread::sleep_for(100ms); // The abandoned transfer has ended by now, with a failure of its own.
+        EXPECT_EQ(call.Response()->error, "The server did not answer in time");
     }
+}
+
+TEST(Http, AnAnswerInTimeStaysOnceTheLimitHasPassed) {
+    LoopbackServer server;
+    server.Answer(200, "fine");
+    engine::World world;
+    HttpCall call({.url = server.Url(), .timeLimit = 200ms});
+    while (!call.IsDone()) std::this_thread::sleep_for(1ms);
+    for (int frame = 0; frame < 30; ++frame) world.Step();
+    EXPECT_EQ(call.Response()->body, "fine");
+    EXPECT_TRUE(call.Response()->Succeeded());
 }
 
 } // namespace

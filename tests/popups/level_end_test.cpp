@@ -58,6 +58,17 @@ TEST_P(LevelEnd, StopsWhenTheLevelIsPlayedAgain) {
     EXPECT_TRUE(controller->IsPlaying());
 }
 
+// A level beyond those cleared adds one to its own game's count, and nothing to another's.
+TEST_P(LevelEnd, CountsANewClearForItsOwnGameAlone) {
+    driver.Await("the clear slide", [this] { return driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR || AdCardShows(); });
+    CloseAdIfAny(driver);
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
+    driver.Restart();
+    DEFINE::ByGame<int> cleared{};
+    cleared[Common::Popup::FindGame(GetParam())->type] = 1;
+    EXPECT_EQ(GLOBAL::iGameLevel, cleared);
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, LevelEnd, testing::Values("rb", "gm", "px", "qz", "fmp", "kw"));
 
 } // namespace

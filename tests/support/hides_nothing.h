@@ -19,7 +19,8 @@ inline void ExpectStripHidesNothing(const drive::Driver& driver, const engine::O
         EXPECT_FALSE(meets(button.rect)) << where << ": " << button.name;
 
     std::set<std::string> own;
-    for (const engine::Text* words : strip.GetAllInChildren<engine::Text>()) own.insert(words->GetText());
+    for (const engine::Text* words : strip.GetAllInChildren<engine::Text>())
+        own.insert(engine::WithoutBreakMarks(words->GetText()));
     const engine::Object* banner = engine::FindObject("BannerStrip");
     const engine::Rect band = banner ? engine::StageRect(*banner, banner->Bounds()) : engine::Rect{};
     if (meets(band)) {

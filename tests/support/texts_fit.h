@@ -17,11 +17,12 @@ inline app::Options InLanguage(std::string_view language) {
     return {.host = {.language = std::string(language), .settings = {"ads.interstitial="}}, .pastTutorial = true};
 }
 
-// Lets the screen settle, then expects every text on it whole and every character of it drawn.
+// Lets the screen settle, then expects every text on it whole, its lines begun between words, and every character of it
+// drawn.
 inline void ExpectTextsFit(drive::Driver& driver, std::string_view where, float settle = 0.8f) {
     driver.Wait(settle);
     for (const drive::SeenText& seen : driver.Texts())
-        EXPECT_TRUE(!seen.clipped && seen.missingGlyphs == 0) << where << ": " << seen.text;
+        EXPECT_TRUE(!seen.clipped && seen.splitWords == 0 && seen.missingGlyphs == 0) << where << ": " << seen.text;
 }
 
 // Expects buttons of one label each that stand side by side, on one parent and of one height, to have their words at

@@ -12,6 +12,7 @@
 #include "drive/screen_reading.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/text/text_layout.h"
 #include "framework/debug/debug_commands.h"
 #include "framework/framework.h"
 #include "platform/background_file.h"
@@ -58,8 +59,11 @@ void Driver::Start() {
     SetStageCapture([this](const Object& root) { return SharedRenderer().Photograph(root, fit); });
 }
 
+// As the app quits, with its last write, whose failure the log tells.
 void Driver::Quit() {
-    if (app) app->world.NotifyQuit();
+    if (!app) return;
+    app->AllSaved();
+    app->world.NotifyQuit();
     app.reset();
 }
 
@@ -71,7 +75,7 @@ void Driver::Restart() {
 bool Driver::QuitAsTheAppWould() {
     app->world.quitRequested = true;
     app->world.QuitAgreed();
-    return app->AllSaved();
+    return app->EndedSaved();
 }
 
 void Driver::Step(int frames) {
@@ -197,7 +201,8 @@ std::vector<SeenText> Driver::Texts() const {
 }
 
 bool Driver::Shows(std::string_view text) const {
-    return std::ranges::any_of(Texts(), [text](const SeenText& seen) { return seen.text == text; });
+    const std::string words = engine::WithoutBreakMarks(text);
+    return std::ranges::any_of(Texts(), [&words](const SeenText& seen) { return seen.text == words; });
 }
 
 void Driver::Console(const std::string& line) {

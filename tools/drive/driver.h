@@ -35,10 +35,11 @@ struct SeenButton {
 };
 
 struct SeenText {
-    std::string text;
+    std::string text; // As the reader sees it, without the marks of where its lines may break.
     engine::Rect rect;
     bool clipped = false;
     int missingGlyphs = 0;
+    int splitWords = 0; // Lines that begin inside a word.
 };
 
 struct FrameCost {

@@ -86,8 +86,8 @@ public:
 private:
     void ReadTexts() {
         for (const SeenText& seen : driver.Texts()) {
-            if ((seen.clipped || seen.missingGlyphs > 0) && faultyTexts.insert(seen.text).second)
-                fmt::print(stderr, "Cut off or without glyphs: \"{}\"\n", seen.text);
+            if ((seen.clipped || seen.missingGlyphs > 0 || seen.splitWords > 0) && faultyTexts.insert(seen.text).second)
+                fmt::print(stderr, "Cut off, split inside a word or without glyphs: \"{}\"\n", seen.text);
         }
     }
 

@@ -55,7 +55,8 @@ json TextsReport(Driver& driver) {
         texts.push_back({{"text", seen.text},
                          {"rect", Pixels(driver, seen.rect)},
                          {"clipped", seen.clipped},
-                         {"missingGlyphs", seen.missingGlyphs}});
+                         {"missingGlyphs", seen.missingGlyphs},
+                         {"splitWords", seen.splitWords}});
     }
     return {{"texts", texts}};
 }

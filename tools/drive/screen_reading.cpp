@@ -1,5 +1,6 @@
 #include "drive/screen_reading.h"
 
+#include "drive/word_splits.h"
 #include "engine/render/view.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -34,8 +35,11 @@ std::vector<SeenText> VisibleTexts() {
     for (Text* text : FindComponents<Text>()) {
         if (!text->IsLive() || text->color.a <= 0 || IsFadedOut(*text->object)) continue;
         const Rect rect = VisibleStageRect(*text->object, text->InkBounds());
-        if (!rect.Empty())
-            seen.push_back({text->GetText(), rect, text->Layout().clipped, text->Layout().missingGlyphs});
+        if (rect.Empty()) continue;
+        const TextLayout& layout = text->Layout();
+        std::string words = WithoutBreakMarks(text->GetText());
+        const int splitWords = CountSplitWords(words, layout.wraps);
+        seen.push_back({std::move(words), rect, layout.clipped, layout.missingGlyphs, splitWords});
     }
     return seen;
 }

@@ -12,31 +12,30 @@ namespace {
 // SQLite's own file systems resolve every link in a name and refuse a result of over 512 bytes, so that a save folder
 // nested deep could not be opened at all. These take a full name as given: the save names its files through the
 // descriptor of its folder, which is short however long the folder's path is.
-struct AsGiven {
-    sqlite3_vfs locking, lockless;
-    static inline decltype(sqlite3_vfs::xFullPathname) resolve = nullptr;
-
-    AsGiven() : locking(Over("unix", "as-given")), lockless(Over("unix-none", "as-given-none")) {
-        sqlite3_vfs_register(&locking, 0);
-        sqlite3_vfs_register(&lockless, 0);
-    }
-    static sqlite3_vfs Over(const char* base, const char* name) {
-        sqlite3_vfs system = *sqlite3_vfs_find(base);
-        resolve = system.xFullPathname;
+class AsGiven {
+public:
+    AsGiven(const char* base, const char* name) : system(*sqlite3_vfs_find(base)), base(sqlite3_vfs_find(base)) {
         system.zName = name;
         system.xFullPathname = FullName;
-        return system;
+        sqlite3_vfs_register(&system, 0);
     }
+
+private:
     static int FullName(sqlite3_vfs* system, const char* name, int size, char* out) {
-        if (name[0] != '/') return resolve(system, name, size, out);
+        // SQLite hands back the file system that it was given: the first member of one of these.
+        const sqlite3_vfs* base = reinterpret_cast<const AsGiven*>(system)->base;
+        if (name[0] != '/') return base->xFullPathname(system, name, size, out);
         if (std::strlen(name) >= static_cast<std::size_t>(size)) return SQLITE_CANTOPEN;
         std::strcpy(out, name);
         return SQLITE_OK;
     }
+
+    sqlite3_vfs system;
+    sqlite3_vfs* const base; // Whose calls these make, but for the full name.
 };
 
 std::string UriOf(const std::string& file, Database::Access access) {
-    static const AsGiven registered;
+    static const AsGiven locking("unix", "as-given"), lockless("unix-none", "as-given-none");
     constexpr const char* options[] = {"mode=rwc&vfs=as-given", "mode=rw&vfs=as-given", "mode=ro&vfs=as-given-none",
                                        "immutable=1&vfs=as-given"};
     std::string uri = "file:";
@@ -95,6 +94,7 @@ Database::Database(const std::string& file, Access access) {
     Check(result);
     // Until something has been committed, closing leaves the file as it was found, in case it is damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    WaitWhenBusy(std::chrono::seconds(2));
     // With the file to itself SQLite needs no shared-memory file, so a save still opens on a full disk.
     Run("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = FULL");
     if (access == Access::Create) {
@@ -131,6 +131,10 @@ void Database::Write(int store, const std::string& key, const Store::Value* valu
 void Database::Commit() {
     Run("COMMIT");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void Database::WaitWhenBusy(std::chrono::milliseconds time) {
+    sqlite3_busy_timeout(connection.get(), static_cast<int>(time.count()));
 }
 
 void Database::KeepJournalOnClose() {

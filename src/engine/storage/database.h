@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,7 +34,11 @@ public:
 
     using Visitor = std::function<void(int store, std::string key, Store::Value value)>;
 
+    // A statement waits up to two seconds for another program's lock, such as a reader's, before it fails as busy.
     Database(const std::string& file, Access access);
+
+    // How long a statement waits for another program's lock before it fails as busy.
+    void WaitWhenBusy(std::chrono::milliseconds time);
 
     // Checks the file's structure first.
     void ReadAll(const Visitor& visit);

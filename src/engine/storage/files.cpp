@@ -1,6 +1,9 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -75,9 +79,14 @@ void SyncFolder(const fs::path& folder) {
     fsync(Descriptor(folder, O_RDONLY).number);
 }
 
+bool SyncFile(const fs::path& file) {
+    const Descriptor opened(file, O_RDONLY);
+    return opened.number >= 0 && fsync(opened.number) == 0;
+}
+
 bool ReplaceFile(const fs::path& file, std::string_view bytes) {
-    std::error_code ignored; // A folder that cannot be made shows as a file that cannot be written.
-    fs::create_directories(file.parent_path(), ignored);
+    MakeFolder(file.parent_path()); // One that cannot be made shows as a file that cannot be written.
+    std::error_code ignored;
     const fs::path draft = file.string() + ".new";
     fs::remove(draft, ignored); // Left by a write that was cut short. A link goes, not what it points to.
     if (WriteThrough(draft, bytes) && std::rename(draft.c_str(), file.c_str()) == 0) {
@@ -103,13 +112,65 @@ fs::path FreeName(const std::function<fs::path(int)>& numbered, int first,
     return numbered(number);
 }
 
-std::optional<fs::path> MoveAside(const fs::path& file) {
-    const fs::path aside = FreeName([&](int number) { return fmt::format("{}.damaged-{}", file.string(), number); });
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    return file.string() + std::string(suffix);
+}
+
+std::error_code MakeFolder(const fs::path& folder) {
     std::error_code error;
-    fs::rename(file, aside, error);
-    if (!error) return aside;
-    LogError("Could not move {} aside: {}", file.string(), error.message());
-    return std::nullopt;
+    fs::create_directories(folder, error);
+    return error;
+}
+
+bool IsFileOrFree(const fs::path& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+bool IsRefused(const fs::path& path, int access) {
+    return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+std::string OwnerOf(const fs::path& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || info.st_uid == geteuid()) return "";
+    const passwd* account = getpwuid(info.st_uid);
+    return account ? account->pw_name : std::to_string(info.st_uid);
+}
+
+bool LinkOrCopy(const fs::path& file, const fs::path& name) {
+    if (link(file.c_str(), name.c_str()) == 0) return true;
+    if (errno != EPERM && errno != EMLINK && errno != ENOTSUP) {
+        LogError("Could not keep {} as {}: {}", file.string(), name.filename().string(), std::strerror(errno));
+        return false;
+    }
+    const auto bytes = ReadFile(file);
+    return bytes && ReplaceFile(name, *bytes);
+}
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+Descriptor::Lock Descriptor::TryLock() const {
+    if (flock(number, LOCK_EX | LOCK_NB) == 0) return Lock::Taken;
+    return errno == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::Failed;
+}
+
+std::optional<FileIdentity> Descriptor::Identity() const {
+    struct stat info {};
+    if (fstat(number, &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+std::optional<fs::path> Descriptor::Name() const {
+    const fs::path name = fmt::format("/proc/self/fd/{}", number);
+    std::error_code ignored;
+    if (number < 0 || !fs::is_directory(name, ignored)) return std::nullopt;
+    return name;
 }
 
 } // namespace engine

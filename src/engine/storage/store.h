@@ -59,9 +59,12 @@ public:
     // next commit unless the key has been saved since.
     void NoteMended(std::string_view key, std::string_view fault, std::optional<Value> sound = std::nullopt);
     bool Mended() const { return mended; }
+    // Whether something was saved that is not written yet.
+    bool HasChanges() const { return !changed.empty(); }
 
 private:
-    friend class SaveFile;
+    friend class FoundSave;
+    friend class SaveWriter;
 
     template <typename T>
     using Stored = std::conditional_t<std::is_integral_v<T> || std::is_enum_v<T>, std::int64_t,
@@ -87,6 +90,10 @@ private:
     // Saves the sound values of the mended keys that nothing has saved since.
     void ApplyRepairs();
     void Put(std::string_view key, Value value);
+    // As the file holds it: nothing is to be written.
+    void Restore(std::string key, Value value) {
+        values.insert_or_assign(values.end(), std::move(key), std::move(value));
+    }
 
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string> changed; // Since the last commit.

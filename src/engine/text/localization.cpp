@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/statics.h"
+#include "engine/text/text_layout.h"
 
 namespace engine {
 namespace {
@@ -78,7 +79,7 @@ void ParseTexts(std::string_view path, std::string_view content, TextTable& tabl
         const auto [row, isNew] = table.try_emplace(std::string(columns[0]));
         if (!isNew) LogError("{}:{}: the key \"{}\" is already taken", path, lineNumber, columns[0]);
         for (std::size_t i = 0; i < languages.size(); ++i) {
-            row->second[i] = Replaced(std::string(columns[i + 1]), "\\n", "\n");
+            row->second[i] = Replaced(Replaced(std::string(columns[i + 1]), "\\n", "\n"), "/", breakMark);
         }
     }
 }

@@ -10,6 +10,8 @@
 
 // The player's texts. They live in assets/texts/, a line for each key with one column for each language:
 //     LevelFormat | Level {0} | レベル {0} | 레벨 {0} | 第 {0} 關 | 第 {0} 关
+// In a text, \n begins a new line and a slash marks where a line may break, which Japanese needs between its
+// phrases: 家具を/買うと/スターが/もらえて、
 namespace engine {
 
 inline constexpr std::array<std::string_view, 5> languages = {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"};

@@ -1,6 +1,9 @@
 #include "engine/text/text_layout.h"
 
+#include <algorithm>
 #include <span>
+
+#include "engine/text/localization.h"
 
 namespace engine {
 namespace {
@@ -13,29 +16,52 @@ constexpr float shrinkStep = 0.95f;
 struct Character {
     char32_t code;
     Glyph glyph;
-    float kerning; // Towards the one before.
+    float kerning;     // Towards the one before.
+    bool breaksBefore; // A line may begin with it.
 };
 using TextLine = std::span<const Character>;
 
-// Chinese and Japanese break between any two characters; Korean, like English, between words.
+// Chinese breaks between any two characters; Korean, like English, between words.
 bool BreaksFreely(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
+bool BreaksByPhrase() {
+    return languages[CurrentLanguage()] == "ja-JP";
+}
+
+// Japanese breaks at its marks and after its stops and commas alone. A space there sets off a name put into the
+// sentence, whose particle stays with it: "{0} を".
+bool MayBreakBetween(char32_t before, char32_t after, bool marked, bool byPhrase) {
     constexpr std::u32string_view neverFirst =
         U"、。，．！？：；）」』ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ…～!?,.)";
     constexpr std::u32string_view neverLast = U"（「『(";
-    if (before == U' ') return true;
+    constexpr std::u32string_view phraseEnds = U"、。！？";
+    if (before == U' ' && !byPhrase) return true;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
-    return BreaksFreely(before) || BreaksFreely(after);
+    if (marked || phraseEnds.find(before) != phraseEnds.npos) return true;
+    return !byPhrase && (BreaksFreely(before) || BreaksFreely(after));
 }
 
 std::vector<Character> Shape(std::string_view text) {
+    const char32_t mark = DecodeUtf8(breakMark).front();
+    const bool byPhrase = BreaksByPhrase();
     std::vector<Character> characters;
+    bool marked = false;
     for (const char32_t code : DecodeUtf8(text)) {
+        if (code == mark) {
+            marked = true;
+            continue;
+        }
         const Glyph glyph = code == U'\n' ? Glyph() : FindGlyph(code);
-        characters.push_back({code, glyph, characters.empty() ? 0 : Kerning(characters.back().glyph, glyph)});
+        if (characters.empty()) {
+            characters.push_back({code, glyph, 0, false});
+        } else {
+            const Character& before = characters.back();
+            characters.push_back(
+                {code, glyph, Kerning(before.glyph, glyph), MayBreakBetween(before.code, code, marked, byPhrase)});
+        }
+        marked = false;
     }
     return characters;
 }
@@ -64,7 +90,7 @@ std::vector<TextLine> Wrap(TextLine all, float limit) {
             endLine(i, i + 1);
             continue;
         }
-        if (i > start && MayBreakBetween(all[i - 1].code, all[i].code)) lastBreak = i;
+        if (i > start && all[i].breaksBefore) lastBreak = i;
         const bool overflows = all[i].code != U' ' && Width(all.subspan(start, i + 1 - start)) > limit;
         if (overflows && lastBreak > start) endLine(lastBreak, lastBreak);
     }
@@ -90,13 +116,15 @@ std::vector<TextLine> Balance(TextLine all, std::vector<TextLine> lines) {
     return Wrap(all, fits);
 }
 
-void PlaceLines(const std::vector<TextLine>& lines, float boxWidth, Align align, TextLayout& layout) {
+void PlaceLines(TextLine all, const std::vector<TextLine>& lines, float boxWidth, Align align, TextLayout& layout) {
     const float side = static_cast<int>(align) - 1; // -1 left, 0 centre, 1 right.
     const auto leftEdge = [&](float width) { return side * (boxWidth - width) / 2 - width / 2; };
     const Vec2 extent = Extent(lines) * layout.size;
     layout.bounds = Rect::Around({leftEdge(extent.x) + extent.x / 2, 0}, extent);
     float baseline = extent.y / 2 - (0.5f + middleToBaseline) * layout.size;
     for (const TextLine line : lines) {
+        const int start = line.data() - all.data();
+        if (start > 0 && all[start - 1].code != U'\n') layout.wraps.push_back(start);
         float x = leftEdge(Width(line) * layout.size);
         for (const Character& character : line) {
             x += character.kerning * layout.size;
@@ -127,8 +155,18 @@ TextLayout LayOutText(std::string_view text, float size, Vec2 box, Align align) 
     const bool oneLiner = limit.y < size * (1 + lineHeight) * 0.85f;
     if (!oneLiner || !shrinkToFit(unlimited)) shrinkToFit(limit.x);
     if (align == Align::Centre) lines = Balance(characters, std::move(lines));
-    PlaceLines(lines, box.x, align, layout);
+    PlaceLines(characters, lines, box.x, align, layout);
     return layout;
+}
+
+std::string WithoutBreakMarks(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t mark = std::min(text.find(breakMark, at), text.size());
+        plain += text.substr(at, mark - at);
+        at = mark + breakMark.size();
+    }
+    return plain;
 }
 
 } // namespace engine

@@ -16,7 +16,8 @@ using namespace engine;
 constexpr int noticeDepth = 900;
 
 // The words for each fault: on the strip while play goes on, and in the notice of a quit that would leave play
-// unsaved. The first row stands for any other; a fault that does not stop saving holds no quit.
+// unsaved. The first row stands for any other; a fault that does not stop saving holds no quit, and has no words
+// for one.
 struct FaultWords {
     SaveFault fault;
     const char* strip;
@@ -29,13 +30,15 @@ constexpr FaultWords faultWords[] = {
     {SaveFault::NewerSave, "Save_NewerFailing", "Quit_Unsaved_Newer"},
     {SaveFault::InUse, "Save_InUseFailing", "Quit_Unsaved_InUse"},
     {SaveFault::NotAFile, "Save_NotAFileFailing", "Quit_Unsaved_NotAFile"},
-    {SaveFault::NoRoomToMend, "Save_NoRoomToMend", "Quit_Unsaved_Disk"},
+    {SaveFault::Replaced, "Save_ReplacedFailing", "Quit_Unsaved_Replaced"},
+    {SaveFault::HeldByAnother, "Save_HeldFailing", "Quit_Unsaved_Held"},
+    {SaveFault::NoRoomToMend, "Save_NoRoomToMend", nullptr},
 };
 
 std::string Words(const SaveFile& save, const char* FaultWords::*where) {
     const auto row = std::ranges::find(faultWords, save.Fault(), &FaultWords::fault);
-    const FaultWords& words = row == std::end(faultWords) ? faultWords[0] : *row;
-    return Localize(words.*where, save.FaultPath().filename().string()); // Only a fault that concerns a file names it.
+    const char* key = row != std::end(faultWords) && (*row).*where ? (*row).*where : faultWords[0].*where;
+    return Localize(key, save.FaultPath().filename().string()); // Only a fault that concerns a file names it.
 }
 
 std::string FailureText(const SaveFile& save) {

@@ -71,12 +71,13 @@ std::optional<engine::DateTime> ReadSntpAnswer(std::span<const std::uint8_t> ans
 
 std::optional<engine::DateTime> AskNetworkTime(std::string_view server) {
     const SntpPacket question = NewSntpQuestion();
-    std::optional<engine::DateTime> time; // Read once, as the answer is told from strays.
-    const auto isAnswer = [&](std::span<const std::uint8_t> answer) {
-        time = ReadSntpAnswer(answer, question);
+    std::optional<engine::DateTime> time;
+    const auto readAnswer = [&](std::span<const std::uint8_t> datagram) {
+        time = ReadSntpAnswer(datagram, question);
         return time.has_value();
     };
-    return platform::AskUdp(server, sntpPort, question, isAnswer, std::chrono::seconds(1)) ? time : std::nullopt;
+    platform::AskUdp(server, sntpPort, question, readAnswer, std::chrono::seconds(1));
+    return time;
 }
 
 } // namespace QF::Manager

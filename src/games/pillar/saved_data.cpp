@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/date_time.h"
-#include "engine/storage/files.h"
 #include "engine/storage/record.h"
+#include "engine/storage/save_copies.h"
 #include "framework/framework.h"
 #include "platform/host.h"
 
@@ -61,8 +61,8 @@ auto ReadRecordFile(const char* name) -> std::optional<decltype(Adapter::Read(st
     try {
         if (const auto record = Record::FromFile(FileNamed(name))) return Adapter::Read(*record);
     } catch (const engine::DataError& error) {
-        engine::LogWarning("{}; the file is set aside.", error.what());
-        engine::MoveAside(FileNamed(name));
+        engine::LogWarning("{}; the file is kept aside.", error.what());
+        engine::SaveCopies(FileNamed(name), "damaged").KeepInPlace();
     }
     return std::nullopt;
 }

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/assets/assets.h"
-#include "engine/storage/files.h"
+#include "engine/storage/save_copies.h"
 #include "platform/device.h"
 
 namespace Orvane::AppEvent {
@@ -59,8 +59,8 @@ void AppEventMgr::Restore() {
 
     auto restored = ParseRestoreText(*text);
     if (!restored) {
-        if (const auto aside = engine::MoveAside(file)) {
-            engine::LogWarning("The unsent events could not be read and were moved to {}", aside->string());
+        if (const auto aside = engine::SaveCopies(file, "damaged").KeepInPlace()) {
+            engine::LogWarning("The unsent events could not be read and are kept as {}", aside->string());
         }
     } else if (!restored->empty()) {
         Log(fmt::format("Restore Cnt: {}", restored->size()));

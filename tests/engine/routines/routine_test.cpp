@@ -41,6 +41,13 @@ struct Routines : testing::Test {
         ADD_FAILURE() << "it went on after its owner was destroyed";
     }
 
+    static Routine CountFrames(std::shared_ptr<int> frames) {
+        for (;;) {
+            co_await NextFrame();
+            ++*frames;
+        }
+    }
+
     Routine Throw() {
         co_await NextFrame();
         throw std::runtime_error("bad luck");
@@ -87,6 +94,39 @@ TEST_F(Routines, MayDestroyTheirOwnObject) {
     Step(3);
     EXPECT_EQ(*held, 1);
     EXPECT_EQ(held.use_count(), 1) << "the frame was never freed";
+}
+
+// A routine that went on would resume on a component that is gone. Its frame, and what it holds, goes too.
+TEST_F(Routines, EndWithTheirComponentWhicheverWayItGoes) {
+    const struct {
+        const char* what;
+        bool scheduled;
+        void (*end)(Object& object, Component& component);
+    } ends[] = {
+        {"object destroyed", false, [](Object& object, Component&) { object.Destroy(); }},
+        {"scheduled, object destroyed", true, [](Object& object, Component&) { object.Destroy(); }},
+        {"scheduled, object hidden then destroyed", true,
+         [](Object& object, Component&) {
+             object.SetActive(false);
+             object.Destroy();
+         }},
+        {"scheduled, parent destroyed", true, [](Object& object, Component&) { object.Parent()->Destroy(); }},
+        {"component removed", false, [](Object&, Component& component) { component.Remove(); }},
+        {"scheduled, component removed", true, [](Object&, Component& component) { component.Remove(); }},
+    };
+    for (const auto& [what, scheduled, end] : ends) {
+        Object& child = CreateObject("parent").Child("child");
+        Component& component = child.Add<Component>();
+        const auto frames = std::make_shared<int>();
+        const RoutineHandle run =
+            scheduled ? component.Schedule(CountFrames(frames)) : component.StartRoutine(CountFrames(frames));
+        end(child, component);
+        EXPECT_FALSE(run.IsRunning()) << what;
+        EXPECT_FALSE(component.Schedule(CountFrames(frames)).IsRunning()) << what << ": begun once it has gone";
+        Step(3);
+        EXPECT_EQ(*frames, 0) << what;
+        EXPECT_EQ(frames.use_count(), 1) << what << ": a frame was never freed";
+    }
 }
 
 TEST_F(Routines, AnExceptionIsLoggedAndEndsTheWholeRun) {

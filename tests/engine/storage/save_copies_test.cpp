@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/assets.h"
 #include "engine/storage/files.h"
@@ -26,7 +28,7 @@ std::vector<std::string> CopiesIn(const fs::path& folder, std::string_view kind)
     return names;
 }
 
-TEST(SaveCopies, TheSameSaveIsKeptOnceAndOnlyTheNewestFewStand) {
+TEST(SaveCopies, TheSameSaveIsKeptOnceAndOnlyTheFirstAndTheNewestStand) {
     const TempFolder folder;
     const fs::path file = folder.path / SaveFile::fileName;
     const SaveCopies copies(file, "before-mending");
@@ -34,9 +36,10 @@ TEST(SaveCopies, TheSameSaveIsKeptOnceAndOnlyTheNewestFewStand) {
     EXPECT_EQ(copies.Keep("first", {"-wal", "its journal"})->filename(), "save.db.before-mending-1");
     EXPECT_EQ(copies.Keep("first")->filename(), "save.db.before-mending-2"); // Without the journal it is another.
     for (const char* bytes : {"third", "fourth", "fifth"}) ASSERT_TRUE(copies.Keep(bytes));
-    EXPECT_EQ(
-        CopiesIn(folder.path, "before-mending"),
-        (std::vector<std::string>{"save.db.before-mending-3", "save.db.before-mending-4", "save.db.before-mending-5"}));
+    EXPECT_EQ(CopiesIn(folder.path, "before-mending"),
+              (std::vector<std::string>{"save.db.before-mending-1", "save.db.before-mending-1-wal",
+                                        "save.db.before-mending-4", "save.db.before-mending-5"}));
+    EXPECT_EQ(ReadFile(folder.path / "save.db.before-mending-1-wal"), "its journal");
     EXPECT_EQ(ReadFile(folder.path / "save.db.before-mending-5"), "fifth");
 }
 
@@ -50,8 +53,9 @@ TEST(SaveCopies, ASaveDamagedAtEveryStartLeavesAFewCopiesAndNoneTwice) {
         const SaveFile save(folder.path);
         EXPECT_TRUE(save.WasDamaged());
     }
-    EXPECT_EQ(CopiesIn(folder.path, "damaged"), (std::vector<std::string>{"save.db.damaged-1-wal", "save.db.damaged-3",
+    EXPECT_EQ(CopiesIn(folder.path, "damaged"), (std::vector<std::string>{"save.db.damaged-1-wal", "save.db.damaged-2",
                                                                           "save.db.damaged-4", "save.db.damaged-5"}));
+    EXPECT_EQ(ReadFile(folder.path / "save.db.damaged-2"), "garbage");
     EXPECT_EQ(ReadFile(folder.path / "save.db.damaged-1-wal"), "an earlier one's");
     EXPECT_EQ(ReadFile(folder.path / "save.db.damaged-5"), "last garbage");
 }
@@ -61,8 +65,9 @@ TEST(SaveCopies, MendingThatCannotBeWrittenMakesNoCopyAtTheNextStart) {
     const TempFolder folder;
     const fs::path file = folder.path / SaveFile::fileName;
     {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         Saves().Save("coins", std::string("lots"));
+        ASSERT_TRUE(save.Commit());
     }
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
@@ -84,9 +89,10 @@ TEST(SaveCopies, MendingThatCannotBeWrittenMakesNoCopyAtTheNextStart) {
 TEST(SaveCopies, WithoutRoomForTheCopyPlayIsSavedAndNothingMended) {
     const TempFolder folder;
     {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         Saves().Save("coins", std::string("lots"));
         Saves().Save("album", std::string(400'000, 'p')); // Too big to copy, while a frame of play still fits.
+        ASSERT_TRUE(save.Commit());
     }
     {
         const FullDisk full({}, 200'000);
@@ -110,6 +116,35 @@ TEST(SaveCopies, WithoutRoomForTheCopyPlayIsSavedAndNothingMended) {
     const SaveFile save(folder.path);
     EXPECT_EQ(std::tuple(Saves().Load("coins", 0), Saves().Load("stars", 0)), std::tuple(1000, 5));
     EXPECT_FALSE(save.WasMended());
+}
+
+// The frames of a run killed before they were taken into the file are part of the save as found, and of its copy.
+TEST(SaveCopies, TheCopyAsFoundKeepsTheJournalOfAKilledRun) {
+    const TempFolder folder, copied;
+    const pid_t child = fork();
+    if (child == 0) {
+        SaveFile save(folder.path);
+        Saves().Save("stars", 5);
+        if (!save.Commit()) _exit(1);
+        Saves().Save("coins", std::string("lots"));
+        _exit(save.Commit() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string journal = ReadFile(folder.path / "save.db-wal").value_or("");
+    ASSERT_FALSE(journal.empty());
+    {
+        SaveFile save(folder.path);
+        EXPECT_EQ(Saves().Load("coins", 1000), 1000);
+        ASSERT_TRUE(save.Commit());
+        ASSERT_TRUE(save.KeptAsFound());
+        EXPECT_TRUE(ReadFile(save.KeptAsFound()->string() + "-wal") == journal);
+        fs::copy_file(*save.KeptAsFound(), copied.path / SaveFile::fileName);
+        fs::copy_file(save.KeptAsFound()->string() + "-wal", copied.path / "save.db-wal");
+    }
+    const SaveFile save(copied.path);
+    EXPECT_EQ(std::tuple(Saves().Load<std::string>("coins"), Saves().Load<int>("stars")), std::tuple("lots", 5));
 }
 
 } // namespace

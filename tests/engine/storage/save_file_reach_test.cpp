@@ -12,6 +12,8 @@
 #include "engine/core/log.h"
 #include "engine/storage/database.h"
 #include "engine/storage/save_file.h"
+#include "support/save_frames.h"
+#include "support/sql.h"
 #include "support/temp_folder.h"
 
 // Saves that are sound but not where or as the usual way would open them: they are read as they are, or, when they
@@ -20,15 +22,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-void RunSql(const fs::path& file, const std::string& sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    char* fault = nullptr;
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &fault), SQLITE_OK) << (fault ? fault : "");
-    sqlite3_free(fault);
-    sqlite3_close(database);
-}
 
 std::vector<std::string> Listing(const fs::path& folder) {
     std::vector<std::string> names;
@@ -41,6 +34,13 @@ void Fill(int coins) {
     for (int key = 0; key < 300; ++key) Saves().Save(fmt::format("key{}", key), key);
     Saves().Save("coins", coins);
     Saves().Save("name", std::string("Hazel \xe2\x98\x85"));
+}
+
+// A save of the folder that holds what Fill saves.
+void MakeSave(const fs::path& folder, int coins) {
+    SaveFile save(folder);
+    Fill(coins);
+    ASSERT_TRUE(save.Commit());
 }
 
 // Whether a start finds what Fill saved, and can write to it.
@@ -119,10 +119,7 @@ TEST(SoundSaves, ThatCannotBeOpenedAreLeftAsFoundAndTheCauseIsNamed) {
         SCOPED_TRACE(what);
         const TempFolder folder;
         const fs::path file = folder.path / SaveFile::fileName;
-        {
-            SaveFile save(folder.path);
-            Fill(7);
-        }
+        MakeSave(folder.path, 7);
         block(file);
         const std::vector<std::string> before = Listing(folder.path);
         const auto found = ReadFile(file);
@@ -144,27 +141,32 @@ TEST(SoundSaves, ThatTheSystemWillNotOpenAreNotTakenForDamaged) {
     GTEST_SKIP() << "the sanitizers' checks of memory take a descriptor of their own";
 #endif
     const TempFolder folder;
-    {
-        SaveFile save(folder.path);
-        Fill(8);
-    }
+    MakeSave(folder.path, 8);
+    { const SaveFile read(folder.path); } // As a start leaves it.
     const std::vector<std::string> before = Listing(folder.path);
-    // Every descriptor taken but the three that the folder's two and the lock need.
+    // However many descriptors the start needs, and the test runner holds: with fewer and fewer to spare, a start
+    // either reads the save whole or refuses it, until there are too few for it to begin at all.
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit few{256, limit.rlim_max};
     setrlimit(RLIMIT_NOFILE, &few);
     std::vector<int> taken;
     for (int number; (number = open("/dev/null", O_RDONLY)) >= 0;) taken.push_back(number);
-    for (int spare = 0; spare < 3; ++spare, taken.pop_back()) close(taken.back());
-    try {
-        const SaveFile save(folder.path);
-        ADD_FAILURE() << "the save was opened";
-    } catch (const SaveUnreachable& refusal) {
-        EXPECT_EQ(refusal.cause, SaveUnreachable::Cause::Unreadable);
+    int refusals = 0;
+    for (int spare = 0; spare < 12; ++spare, close(taken.back()), taken.pop_back()) {
+        try {
+            const SaveFile save(folder.path);
+            EXPECT_EQ(Saves().Load<int>("coins"), 8) << spare << " to spare";
+        } catch (const SaveUnreachable& refusal) {
+            EXPECT_EQ(refusal.cause, SaveUnreachable::Cause::Unreadable);
+            ++refusals;
+        } catch (const std::exception&) {
+            // Too few to open the folder itself: nothing was looked at.
+        }
     }
     for (const int number : taken) close(number);
     setrlimit(RLIMIT_NOFILE, &limit);
+    EXPECT_GT(refusals, 0);
     EXPECT_EQ(Listing(folder.path), before);
     const SaveFile save(folder.path);
     EXPECT_EQ(Saves().Load<int>("coins"), 8);
@@ -173,10 +175,7 @@ TEST(SoundSaves, ThatTheSystemWillNotOpenAreNotTakenForDamaged) {
 TEST(SoundSaves, ASaveThatAnotherProgramHoldsIsSaidToBeInUseUntilItLetsGo) {
     const TempFolder folder;
     const fs::path file = folder.path / SaveFile::fileName;
-    {
-        SaveFile save(folder.path);
-        Fill(5);
-    }
+    MakeSave(folder.path, 5);
     sqlite3* other = nullptr;
     sqlite3_open(file.c_str(), &other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -187,7 +186,7 @@ TEST(SoundSaves, ASaveThatAnotherProgramHoldsIsSaidToBeInUseUntilItLetsGo) {
         EXPECT_FALSE(save.Commit());
         EXPECT_EQ(save.Fault(), SaveFault::InUse);
         sqlite3_close(other);
-        for (int frame = 0; frame <= SaveFile::framesBetweenRetries; ++frame) save.EndFrame();
+        EndFramesUntilRetried(save);
         EXPECT_FALSE(save.IsFailing());
     }
     const SaveFile save(folder.path);
@@ -196,10 +195,7 @@ TEST(SoundSaves, ASaveThatAnotherProgramHoldsIsSaidToBeInUseUntilItLetsGo) {
 
 TEST(SoundSaves, APipeAtTheJournalsNameIsLeftAloneAndSaidToBeInTheWay) {
     const TempFolder folder;
-    {
-        SaveFile save(folder.path);
-        Fill(9);
-    }
+    MakeSave(folder.path, 9);
     const fs::path journal = folder.path / "save.db-wal";
     ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0);
     {
@@ -214,7 +210,7 @@ TEST(SoundSaves, APipeAtTheJournalsNameIsLeftAloneAndSaidToBeInTheWay) {
         EXPECT_TRUE(S_ISFIFO(info.st_mode));
 
         fs::remove(journal); // Once it is out of the way, play is saved again.
-        for (int frame = 0; frame <= SaveFile::framesBetweenRetries; ++frame) save.EndFrame();
+        EndFramesUntilRetried(save);
         EXPECT_FALSE(save.IsFailing());
     }
     const SaveFile save(folder.path);
@@ -232,15 +228,13 @@ TEST(SoundSaves, ASaveReachedFromASecondFolderIsStillOneGame) {
     for (const auto& [what, link] : cases) {
         SCOPED_TRACE(what);
         const TempFolder first, second;
-        {
-            SaveFile save(first.path);
-            Fill(3);
-        }
+        MakeSave(first.path, 3);
         link(first.path / SaveFile::fileName, second.path / SaveFile::fileName);
         {
             SaveFile playing(first.path);
             EXPECT_THROW(SaveFile{second.path}, FolderInUse);
             Saves().Save("coins", 4);
+            EXPECT_TRUE(playing.Commit());
         }
         SaveFile save(second.path);
         EXPECT_EQ(Saves().Load<int>("coins"), 4);
@@ -305,12 +299,6 @@ TEST(SoundSaves, ASaveReplacedWhilePlayingIsKeptAndThePlayGoesOnBesideIt) {
     }
 }
 
-} // namespace
-} // namespace engine
-
-namespace engine {
-namespace {
-
 // A transaction of a rollback-journal file, cut short by a kill once it has spilled into the file, so that its
 // journal is hot.
 void LeaveHotJournal(const fs::path& file, const std::string& change) {
@@ -329,10 +317,7 @@ void LeaveHotJournal(const fs::path& file, const std::string& change) {
 
 TEST(RollbackJournals, OneBesideTheSaveIsAnotherFilesAndIsKeptWithTheCopyAsFound) {
     const TempFolder folder, other;
-    {
-        SaveFile save(folder.path);
-        Fill(12);
-    }
+    MakeSave(folder.path, 12);
     RunSql(other.path / "other.db",
            "PRAGMA journal_mode = DELETE; CREATE TABLE rows (n); INSERT INTO rows VALUES (1);");
     LeaveHotJournal(other.path / "other.db",
@@ -357,10 +342,7 @@ TEST(RollbackJournals, OneBesideTheSaveIsAnotherFilesAndIsKeptWithTheCopyAsFound
 TEST(RollbackJournals, ASaveThatKeepsOneHasItsOwnRolledBack) {
     const TempFolder folder;
     const fs::path file = folder.path / SaveFile::fileName;
-    {
-        SaveFile save(folder.path);
-        Fill(20);
-    }
+    MakeSave(folder.path, 20);
     LeaveHotJournal(file, "UPDATE entries SET value = -1;");
     const SaveFile save(folder.path);
     EXPECT_EQ(std::tuple(Saves().Load<int>("coins"), Saves().Load<int>("key299")), std::tuple(20, 299));

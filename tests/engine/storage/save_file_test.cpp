@@ -19,6 +19,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/rng.h"
+#include "support/every_key.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 
@@ -31,20 +32,13 @@ class SaveFileTest : public testing::Test {
 protected:
     void SetUp() override { ClearLog(); }
 
-    void SaveAll(int value) {
-        for (int key = 0; key < keys; ++key) Saves().Save(fmt::format("key{}", key), value);
-    }
-
-    // The value that all keys share, or -1 when they differ.
-    int LoadAll() {
-        for (int key = 1; key < keys; ++key)
-            if (Saves().Load<int>(fmt::format("key{}", key)) != Saves().Load<int>("key0")) return -1;
-        return Saves().Load<int>("key0");
-    }
+    void SaveAll(int value) { SaveEveryKey(value, keys); }
+    int LoadAll() { return LoadEveryKey(keys); }
 
     void Prepare(int value) {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         SaveAll(value);
+        ASSERT_TRUE(save.Commit());
     }
 
     int Reopen() {
@@ -99,9 +93,10 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
     };
     const auto keyOf = [](int index) { return fmt::format("key{}", index); };
     {
-        const SaveFile save(folder.path);
+        SaveFile save(folder.path);
         for (int index = 0; const auto& entry : cases)
             std::visit([&](const auto& value) { Saves().Save(keyOf(index++), value); }, entry.saved);
+        ASSERT_TRUE(save.Commit());
     }
     {
         SaveFile save(folder.path);
@@ -110,6 +105,7 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeReadsAsWhatItSaysAndIsSavedSo) {
             ++index;
         }
         EXPECT_TRUE(save.WasMended());
+        EXPECT_TRUE(save.Commit());
     }
     const SaveFile save(folder.path);
     for (int index = 0; const auto& entry : cases) {
@@ -167,10 +163,11 @@ TEST_F(SaveFileTest, ADamagedFileIsKeptUntouchedUnderANewName) {
         SCOPED_TRACE(++number);
         ASSERT_TRUE(ReplaceFile(file, bytes));
         {
-            const SaveFile save(folder.path);
+            SaveFile save(folder.path);
             EXPECT_TRUE(save.WasDamaged());
             EXPECT_FALSE(Saves().KeyExists("key0"));
             SaveAll(2);
+            EXPECT_TRUE(save.Commit());
         }
         EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)) == bytes);
         EXPECT_EQ(Reopen(), 2);
@@ -311,9 +308,10 @@ TEST_F(SaveFileTest, ASaveThatThisUserMayNotWriteIsAnothersAndIsLeftUntouched) {
 
 TEST_F(SaveFileTest, ASecondCopyIsRefusedUntilTheFirstEnds) {
     {
-        const SaveFile first(folder.path);
+        SaveFile first(folder.path);
         EXPECT_THROW(SaveFile{folder.path}, FolderInUse);
         SaveAll(4);
+        EXPECT_TRUE(first.Commit());
     }
     EXPECT_EQ(Reopen(), 4);
 }
@@ -324,6 +322,7 @@ TEST_F(SaveFileTest, AMendedValueIsSavedOnlyAfterTheFileIsKeptAsFound) {
         Saves().Save("coins", std::string("lots"));
         Saves().Save("stars", 5);
         Saves().Save("rooms", 50);
+        ASSERT_TRUE(save.Commit());
     }
     const std::string found = ReadFile(folder.path / SaveFile::fileName).value();
     {

@@ -52,10 +52,12 @@ TEST_F(Glimmerax, TheLastMoveStillClearsAndTheStarsAreJoined) {
 }
 
 TEST_F(Glimmerax, RunningOutOfMovesFailsWithoutCountingAPlayAndRetryStartsOver) {
-    GmLevel level = Lane(3, 1);
-    level.StarPosition[2] = {9, 14, 0};
+    GmLevel level = Lane(3, 2);
+    level.StarPosition[2] = {9, 14, 0}; // Out of the way of both shots.
     Enter(level);
     PlayShot(driver, upTheLane);
+    EXPECT_TRUE(Board().IsPlaying()) << "a move is left";
+    PlayShot(driver, miss);
     driver.AwaitPopup(POPUP::SLIDE_LEVEL_FAIL);
     EXPECT_TRUE(driver.Shows("1 / 3"));
     EXPECT_EQ(GLOBAL::iPlayCnt, 0);
@@ -63,8 +65,19 @@ TEST_F(Glimmerax, RunningOutOfMovesFailsWithoutCountingAPlayAndRetryStartsOver) 
     driver.PressWhenReady("TouchRetry");
     AwaitTurn(driver);
     EXPECT_EQ(Board()._restDiamondsToCollect, 3);
-    EXPECT_EQ(Board().iRemainMoves, 1);
+    EXPECT_EQ(Board().iRemainMoves, 2);
     EXPECT_EQ(Board()._ballToShoot->scale.x, 1);
+}
+
+// Two balls that grow into a star from either side enter it in the same physics step.
+TEST_F(Glimmerax, AStarTouchedByTwoBallsAtOnceCountsOnce) {
+    GmLevel level = Lane(2, 1);
+    level.BallPosition = {{{-2.2f, 0, 0}, {2.2f, 0, 0}}};
+    level.StarPosition[0] = {0, 0, 0};
+    level.StarPosition[1] = {9, 14, 0};
+    Enter(level);
+    EXPECT_EQ(Board()._restDiamondsToCollect, 1);
+    EXPECT_EQ(SaveData::cumulativeScore, 1);
 }
 
 TEST_F(Glimmerax, HintsFollowTheFirstDragAndAShortOneSpendsNoMove) {

@@ -40,15 +40,21 @@ protected:
     }
 
     // Such as "b1 x2 | c1:1 | a1 c1": the player with the moves left in the turn, the enemies, and what is offered.
+    // After a loss, "lost | b1:2": where the enemies stopped.
     std::string Position() const {
         if (driver.Popup() == POPUP::POPUP_CLEAR) return "won";
-        if (driver.Popup() == POPUP::POPUP_FAILED) return "lost";
+        if (driver.Popup() == POPUP::POPUP_FAILED) return "lost |" + Enemies();
         std::string text =
             fmt::format("{} x{} |", CellName(Game()._playerEntity->livingCellData->id), Game().remainingPlayerMoves);
+        text += Enemies() + " |";
+        for (const auto& offer : Game()._availablePlayerMoveSelections) text += " " + CellName(offer->linkedCell->id);
+        return text;
+    }
+
+    static std::string Enemies() {
+        std::string text;
         for (const auto& enemy : Game()._enemyEntities)
             text += fmt::format(" {}:{}", CellName(enemy->livingCellData->id), enemy->moveCounterLabel->GetText());
-        text += " |";
-        for (const auto& offer : Game()._availablePlayerMoveSelections) text += " " + CellName(offer->linkedCell->id);
         return text;
     }
 
@@ -66,7 +72,8 @@ TEST_F(ChaseGame, PlaysByTheRules) {
     } cases[] = {
         {"a capture earns the foe's power in moves", {"P-2-o-o-1"}, "b1", "b1 x2 | e1:1 | a1 c1"},
         {"a strong foe takes two steps", {"o-P-o-o-2"}, "a1", "a1 x1 | c1:2 | b1"},
-        {"and may catch with the first", {"P-o-2"}, "b1", "lost"},
+        {"and may catch with the first", {"P-o-2"}, "b1", "lost | b1:2"},
+        {"a catch ends the wave", {"o-o-o-o-2", "|", "P-o-2"}, "b1", "lost | b1:2 d2:2"},
         {"foes that meet merge", {"      1", "      |", "P-o-o-o-1"}, "b1", "b1 x1 | d1:2 | a1 c1"},
         {"a foe with steps left passes through",
          {"      1  ", "      |  ", "o-P-o-o-2"},
@@ -82,7 +89,7 @@ TEST_F(ChaseGame, PlaysByTheRules) {
         {"a lock refuses without its key", {"K-P-j 1"}, "c1 b1 a1", "b1 x1 | d1:1 | a1 c1"},
         {"one key opens two locks", {"K-K-P-k 1"}, "d1 c1 b1 a1", "a1 x1 | e1:1 | b1"},
         {"crossing cannons hit a foe once", {"  D   1", "  |", "R-o-1", "  |", "P-o-o"}, "pass", "a1 x1 | d3:1 | b1"},
-        {"a cannon hits the player", {"R-o 1", "  |", "  P"}, "b2", "lost"},
+        {"a cannon hits the player", {"R-o 1", "  |", "  P"}, "b2", "lost | c2:1"},
         {"but not on the slide that was ridden", {"  o 1", "  |", "R-^", "  |", "  P"}, "b2", "b3 x1 | c3:1 |"},
         {"nor on the warp that was entered", {"R-W 1", "  |", "  P W"}, "b2", "c1 x1 | c2:1 |"},
         {"a cannon's line ends at a fallen trap",

@@ -156,6 +156,21 @@ TEST_F(Rondabel, ARetryStandsThePinsUpAndCountsFromNothing) {
     EXPECT_EQ(rbMain::Inst->iClearCnt, RB::LoadLevel(2).pinCount);
 }
 
+TEST_F(Rondabel, ClearsOnlyOnceThePinStandingLastIsDown) {
+    const TempFolder folder;
+    const auto level = LevelProfileRbRecordAdapter::Write(Lawn::From({"*", ".", "o", "*"}).ToProfile(2));
+    engine::ReplaceFile(folder.path / RB::LevelPath(2), level.dump());
+    const engine::AssetOverlay overlay(folder.path);
+    StartLevel(driver, "rb", 2);
+    PlayRondabel(driver, "D");
+    driver.Wait(2);
+    EXPECT_TRUE(rbMain::Inst->bStart);
+    EXPECT_EQ(rbMain::Inst->iClearCnt, 1);
+    EXPECT_EQ(driver.Popup(), std::nullopt);
+    PlayRondabel(driver, "U");
+    driver.AwaitPopup(POPUP::SLIDE_LEVEL_CLEAR);
+}
+
 // The skin toggle restarts the level whenever it is touched, even while the clear is under way.
 TEST_F(Rondabel, ARestartDuringTheClearLeavesNothingOfItOnTheNewBoard) {
     StartLevel(driver, "rb", 2);
