@@ -1,11 +1,10 @@
 #include "app/cannot_start.h"
 
 #include "engine/storage/save_file.h"
-#include "framework/kit/kit.h"
+#include "engine/ui/button.h"
 #include "framework/language/language_code.h"
 #include "framework/language/localization_manager.h"
 #include "framework/save/save_notices.h"
-#include "framework/startup/logo.h"
 #include "popups/shell/message_dialog.h"
 
 namespace app {
@@ -26,23 +25,22 @@ CannotStart::CannotStart(const Options& options, const FolderInUse& error)
                       ? Reason{"AlreadyRunning_Title", [] { return Localize("AlreadyRunning"); }, "mascots/cat", 2.5f}
                       : Reason{"Save_Held_Title", [] { return Localize("Save_Held"); }, "icons/lock", 20}) {}
 
+// A padlock only where another program holds the save locked; any other cause is a save that cannot be opened.
+CannotStart::Reason CannotStart::ReasonFor(const SaveUnreachable& refusal) {
+    const auto words = [&refusal] { return QF::Manager::CannotOpenText(refusal); };
+    if (refusal.cause == SaveUnreachable::Cause::InUse) return {"Save_Held_Title", words, "icons/lock", 20};
+    return {"Save_Unreachable_Title", words, "mascots/mouse", 20};
+}
+
 CannotStart::CannotStart(const Options& options, const SaveUnreachable& refusal)
-    : CannotStart(options,
-                  {"Save_Unreachable_Title", [&] { return QF::Manager::CannotOpenText(refusal); }, "icons/lock", 20}) {}
+    : CannotStart(options, ReasonFor(refusal)) {}
 
 CannotStart::CannotStart(const Options& options, const Reason& reason) : host(options.host) {
     SetLanguage(QF::Manager::ChooseLanguage(Orvane::Language::DefaultLanguageCode()));
-    Object& screen = CreateObject("CannotStart");
-    QF::Logo::BuildTitleScenery(screen);
-    Object& layer = kit::Layer(screen, "Notice", kit::depth::popups);
-    kit::Dimmer(layer);
-    Object& panel = Common::Popup::MessageDialog(layer, {reason.title, nullptr, reason.picture, kit::RibbonHue::Sky},
-                                                 reason.words());
-    panel.Add<kit::PopIn>();
     const auto quit = [this] { world.quitRequested = true; };
-    kit::TextButton(panel, Localize("Kit_Ok"), Common::Popup::messageButton)
-        .Bind("TouchQuit", layer, quit)
-        .Schedule(CallAfter(reason.seconds, quit));
+    Button& ok = LayOutCannotStart(CreateObject("CannotStart"),
+                                   {reason.title, nullptr, reason.picture, kit::RibbonHue::Sky}, reason.words());
+    ok.Bind("TouchQuit", *ok.object, quit).Schedule(CallAfter(reason.seconds, quit));
 }
 
 } // namespace app

@@ -5,9 +5,14 @@
 #include "platform/host.h"
 
 namespace engine {
+class Button;
 class FolderInUse;
 class SaveUnreachable;
 } // namespace engine
+
+namespace Common::Popup {
+struct MessageDef;
+}
 
 namespace app {
 
@@ -24,7 +29,11 @@ public:
 
 private:
     struct Reason;
+    static Reason ReasonFor(const engine::SaveUnreachable& refusal);
     CannotStart(const Options& options, const Reason& reason);
 };
+
+// The notice over the title picture, on `screen`; its OK is to be bound.
+engine::Button& LayOutCannotStart(engine::Object& screen, const Common::Popup::MessageDef& def, std::string words);
 
 } // namespace app

@@ -3,16 +3,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_file.h"
+#include "engine/ui/button.h"
 #include "framework/kit/kit.h"
 #include "framework/save/save_notices.h"
-#include "popups/shell/message_dialog.h"
 
 namespace app {
-namespace {
 
 using namespace engine;
 
-constexpr int noticeDepth = 950; // Over the save's other notices.
+namespace {
 
 // Once a write succeeds, what the notice says is no longer so, and the quit that it held goes ahead.
 class QuitOnceSaved : public Component {
@@ -53,19 +52,12 @@ void QuitCheck::ShowNotice() {
     }
     Object& root = CreateObject("UnsavedQuit");
     world.GetScenes().KeepAcrossLoads(root);
-    Object& layer = kit::Layer(root, "Notice", noticeDepth);
-    kit::Dimmer(layer);
-    using namespace Common::Popup;
-    panel = MessageDialog(layer, {"Quit_Unsaved_Title", nullptr, "mascots/hedgehog", kit::RibbonHue::Coral},
-                          QF::Manager::UnsavedQuitText(save));
-    panel->Add<kit::PopIn>();
+    const UnsavedQuitNotice notice = LayOutUnsavedQuit(root, QF::Manager::UnsavedQuitText(save));
+    panel = notice.panel;
+    message = notice.message;
     panel->Add<QuitOnceSaved>(save, [this] { TryAgain(); });
-    message = MessageText(*panel);
-    kit::TextButton(*panel, Localize("Quit_Unsaved_Quit"), {.at = {-137, messageButtonsY}, .size = {254, 112}},
-                    {.hue = kit::Hue::Coral})
-        .Bind("TouchQuitAnyway", layer, [this] { QuitAnyway(); });
-    kit::TextButton(*panel, Localize("Quit_Unsaved_Retry"), {.at = {137, messageButtonsY}, .size = {254, 112}})
-        .Bind("TouchTryAgain", layer, [this] { TryAgain(); });
+    notice.quitAnyway.Bind("TouchQuitAnyway", notice.layer, [this] { QuitAnyway(); });
+    notice.tryAgain.Bind("TouchTryAgain", notice.layer, [this] { TryAgain(); });
 }
 
 void QuitCheck::TryAgain() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/ref.h"
 
 namespace engine {
+class Button;
 class Object;
 class SaveFile;
 class Text;
@@ -36,5 +38,16 @@ private:
     engine::Ref<engine::Text> message;
     bool quitAnyway = false;
 };
+
+// The pieces of the notice that the check works on.
+struct UnsavedQuitNotice {
+    engine::Object& layer; // The owner of the buttons' handlers.
+    engine::Object& panel;
+    engine::Text& message;
+    engine::Button& quitAnyway;
+    engine::Button& tryAgain;
+};
+// The notice over every screen, under `root`, with those words.
+UnsavedQuitNotice LayOutUnsavedQuit(engine::Object& root, std::string words);
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/text/localization.h"
 #include "framework/framework.h"
+#include "support/dims.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 #include "support/texts_fit.h"
@@ -54,6 +55,7 @@ TEST(Quitting, AQuitThatWouldLoseProgressWaitsForTheDiskOrThePlayer) {
         quit(play.driver);
         play.driver.Wait(0.5f);
         EXPECT_TRUE(play.Holds()) << way;
+        EXPECT_EQ(DimsOverTheStage().size(), 1u) << way;
         play.driver.Press("TouchTryAgain");
         EXPECT_TRUE(play.Holds()) << way;
 
@@ -75,6 +77,7 @@ TEST(Quitting, QuittingAnywayEndsTheRunAsOneThatLeftProgressUnsaved) {
             coinsBefore = play.coinsBefore;
             play.driver.App().world.quitRequested = true;
             ExpectTextsFit(play.driver, language);
+            ExpectRowsShareOneTextSize(language);
             play.driver.Press("TouchQuitAnyway");
             EXPECT_TRUE(play.driver.App().world.quitRequested) << language;
             EXPECT_FALSE(play.driver.App().EndedSaved()) << language;

@@ -21,6 +21,7 @@
 #include "engine/storage/files.h"
 #include "engine/text/localization.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/text.h"
 #include "framework/framework.h"
 #include "framework/save/save_notices.h"
 #include "global/housing_state.h"
@@ -135,6 +136,34 @@ TEST(SaveFaults, ASecondCopyOfTheGameSaysSoInTheWindow) {
         EXPECT_TRUE(
             SaysWhyAndQuits(launch, {engine::Localize("AlreadyRunning_Title"), engine::Localize("AlreadyRunning")}))
             << language;
+    }
+}
+
+// The window's title is true of why the save cannot be opened, a lock only where another program holds it locked, and
+// stands whole at the ribbon's full size in every language.
+TEST(SaveFaults, TheTitleOfARefusalIsTrueOfItsCause) {
+    using enum engine::SaveUnreachable::Cause;
+    const struct {
+        engine::SaveUnreachable refusal;
+        const char* title;
+    } causes[] = {
+        {{"/home/save.db", "", InUse}, "Save_Held_Title"},
+        {{"/home/save.db", "", NotAFile}, "Save_Unreachable_Title"},
+        {{"/home/save.db", "", Unreadable}, "Save_Unreachable_Title"},
+        {{"/home/save.db", "root", Shut}, "Save_Unreachable_Title"},
+        {{"/home", "", Shut}, "Save_Unreachable_Title"},
+    };
+    const TempFolder data;
+    for (const std::string_view language : engine::languages) {
+        for (const auto& [refusal, title] : causes) {
+            app::CannotStart window({.host = {.dataFolder = data.path, .language = std::string(language)}}, refusal);
+            for (int frame = 0; frame < 60; ++frame) window.world.Step();
+            const std::string words = engine::Localize(title);
+            const auto texts = engine::FindComponents<engine::Text>();
+            const auto shown = std::ranges::find(texts, words, &engine::Text::GetText);
+            ASSERT_NE(shown, texts.end()) << language << ": " << refusal.what();
+            EXPECT_EQ((*shown)->Layout().size, (*shown)->style.size) << language << ": " << words;
+        }
     }
 }
 

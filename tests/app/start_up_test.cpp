@@ -7,11 +7,13 @@
 
 #include "app/app.h"
 #include "drive/driver.h"
+#include "drive/mansion.h"
 #include "engine/storage/files.h"
 #include "engine/text/localization.h"
 #include "framework/framework.h"
 #include "framework/scenes/scene_manager.h"
 #include "framework/time/time_manager.h"
+#include "support/dims.h"
 #include "support/hides_nothing.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
@@ -141,6 +143,13 @@ TEST(Saving, TheStripOfFailingWritesHidesNothingOnAnyScreen) {
         void (*go)(Driver&);
     } screens[] = {
         {"lobby", [](Driver&) {}},
+        {"a room's variant chooser",
+         [](Driver& driver) {
+             GLOBAL::lCoin = 1000;
+             drive::EnterRoom(driver, 0);
+             drive::BuyPiece(driver, 0);
+             drive::OpenChooser(driver, 0);
+         }},
         {"collection", [](Driver& driver) { driver.PressWhenReady("TouchShop"); }},
         {"shop", [](Driver& driver) { driver.PressWhenReady("TouchCashShop"); }},
         {"game list", [](Driver& driver) { driver.PressWhenReady("TouchGame"); }},
@@ -162,6 +171,29 @@ TEST(Saving, TheStripOfFailingWritesHidesNothingOnAnyScreen) {
         ASSERT_TRUE(strip && driver.Shows(engine::Localize("Save_FolderFailing"))) << where;
         ExpectStripHidesNothing(driver, *strip, where);
     }
+}
+
+// The strip belongs to the screen, as the banner does: the dim of a popup, or of the notice of a quit that would leave
+// progress unsaved, stands in front of it.
+TEST(Saving, TheStripOfFailingWritesStandsBehindTheDimOfEveryPopup) {
+    const TempFolder top;
+    ASSERT_TRUE(engine::ReplaceFile(top.path / "a-file", ""));
+    Driver driver({.host = {.dataFolder = top.path / "a-file" / "nowhere"}, .pastTutorial = true});
+    driver.Wait(4);
+    const engine::Object* strip = engine::FindObject("SaveFailing");
+    ASSERT_TRUE(strip);
+    const auto behind = [strip](std::string_view popup) {
+        const auto dims = DimsOverTheStage();
+        ASSERT_EQ(dims.size(), 1u) << popup;
+        EXPECT_LT(engine::FlatLayer(*strip), engine::FlatLayer(*dims.front())) << popup;
+    };
+    PopupMgr::Inst->ShowPopup(DEFINE::POPUP::POPUP_QUIT);
+    driver.AwaitPopup(DEFINE::POPUP::POPUP_QUIT);
+    behind("the quit popup");
+    driver.Press("TouchQuit");
+    driver.Wait(0.5f);
+    behind("the notice of an unsaved quit");
+    driver.Press("TouchQuitAnyway");
 }
 
 TEST(Saving, AKillKeepsTheActionsOfEndedFramesAndNothingOfTheFrameUnderWay) {

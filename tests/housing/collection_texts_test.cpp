@@ -50,15 +50,22 @@ TEST_P(CollectionTexts, FitEveryNameOfTheFinishedHouse) {
     EXPECT_EQ(engine::LoggedErrorCount(), 0);
 }
 
-// A showpiece's name, on two lines in some languages, keeps clear of the offer above it and of that button's lip, and
-// of the card's edge below it.
-TEST_P(CollectionTexts, ShowpieceNamesStandClearOfTheirOffersAndTheCardsEdge) {
-    constexpr float lipAndGap = 8 + 4, cardLip = 7, edgeGap = 8;
+// Every name keeps the card's margin at its sides, a long one taking a second line; a showpiece's name, on two lines in
+// some languages, keeps clear of the offer above it and of that button's lip, and of the card's edge below it.
+TEST_P(CollectionTexts, NamesKeepTheCardsMarginAndClearOfTheirOffers) {
+    constexpr float lipAndGap = 8 + 4, cardLip = 7, edgeGap = 8, sideMargin = 16;
     Driver driver(InLanguage(GetParam()));
     drive::SettleLobby(driver);
     drive::SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantB);
     for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
         const auto& cells = OpenCatalogue(driver, theme).cells;
+        for (const auto& cell : cells) {
+            const engine::Object& card = *cell.tName->object->Parent();
+            const engine::Rect sides = engine::StageRect(card, card.Bounds());
+            const engine::Rect name = engine::StageRect(*cell.tName->object, cell.tName->InkBounds());
+            EXPECT_GE(std::min(name.min.x - sides.min.x, sides.max.x - name.max.x), sideMargin)
+                << theme << " " << cell.tName->GetText();
+        }
         for (int piece = 0; piece < DEFINE::FURNITURE_SLOTS; ++piece) {
             const auto& cell = cells[2 * DEFINE::FURNITURE_SLOTS + piece];
             const engine::Object& offer = *cell.btnCash->Children().front();
@@ -80,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(In, CollectionTexts, testing::ValuesIn(engine::language
 
 namespace {
 
-// A name as short as these is not broken in two, when the card is wide enough for it.
+// A name as short as these is not broken in two, when the card is wide enough for it within its margin.
 TEST(CollectionTexts, ShortShowpieceNamesStandOnOneLine) {
     Driver driver(InLanguage("en"));
     drive::SettleLobby(driver);
     drive::SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantB);
     const auto& cells = OpenCatalogue(driver, 1).cells;
-    for (const int piece : {1, 2, 6}) {
+    for (const int piece : {0, 5}) {
         engine::Text& name = *cells[2 * DEFINE::FURNITURE_SLOTS + piece].tName;
         const auto& glyphs = name.Layout().glyphs;
         EXPECT_TRUE(std::ranges::all_of(glyphs, [&](const auto& glyph) { return glyph.pen.y == glyphs[0].pen.y; }))

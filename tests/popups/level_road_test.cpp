@@ -3,10 +3,12 @@
 #include "drive/outside_services.h"
 #include "drive/replay.h"
 #include "engine/core/log.h"
+#include "engine/scene/time.h"
 #include "framework/framework.h"
 #include "framework/kit/kit.h"
 #include "housing/lobby/badges.h"
 #include "popups/level/clear_slide.h"
+#include "support/dims.h"
 
 using namespace drive;
 using DEFINE::POPUP;
@@ -119,6 +121,8 @@ TEST_F(LevelRoad, OnlyAWatchedAdvertisementTriples) {
     Win(1);
     driver.Press("TouchRewarded");
     CloseAd(driver);
+    driver.Wait(0.5f);
+    EXPECT_EQ(DimsOverTheStage().size(), 1u) << "the notice that no advertisement was ready";
     driver.PressWhenReady("TouchCloseNotReady");
     EXPECT_EQ(GLOBAL::lCoin, 0);
     driver.PressWhenReady("TouchRewarded");
@@ -127,20 +131,45 @@ TEST_F(LevelRoad, OnlyAWatchedAdvertisementTriples) {
     EXPECT_EQ(GLOBAL::lCoin, 600);
 }
 
-// While the tripled coins fly, the x3 button wears the grey of a button that cannot be pressed, as it then cannot.
+// While the tripled coins fly, the x3 button and its badge wear the grey of a button that cannot be pressed, as it then
+// cannot.
 TEST_F(LevelRoad, TheTripleButtonLooksSpentWhileItsCoinsFly) {
     Win(1);
-    const auto triple = [] {
+    const auto arts = [] {
         const auto* slide = engine::FindComponent<Common::Popup::PopupLevelClear>();
-        return kit::Face(*slide->_rewardAdButton->Get<engine::Button>()).Get<engine::Image>()->GetArt()->path;
+        const engine::Button& button = *slide->_rewardAdButton->Get<engine::Button>();
+        return std::pair(kit::Face(button).Get<engine::Image>()->GetArt()->path,
+                         button.object->Find("badge_multiplier")->Get<engine::Image>()->GetArt()->path);
     };
-    EXPECT_THAT(triple(), testing::Not(testing::HasSubstr("grey")));
+    EXPECT_THAT(arts().first, testing::Not(testing::HasSubstr("grey")));
+    EXPECT_THAT(arts().second, testing::Not(testing::HasSubstr("grey")));
     driver.Press("TouchRewarded");
     WatchAd(driver);
     driver.Wait(0.5f);
     ASSERT_EQ(driver.Popup(), POPUP::SLIDE_LEVEL_CLEAR);
     EXPECT_FALSE(driver.CanPress("TouchRewarded"));
-    EXPECT_THAT(triple(), testing::HasSubstr("ui/face_grey"));
+    EXPECT_THAT(arts().first, testing::HasSubstr("ui/face_grey"));
+    EXPECT_THAT(arts().second, testing::HasSubstr("ui/badge_multiplier_grey"));
+}
+
+// The coins of the reward reach the slide's purse and count it up as they land, and the new balance stays in sight a
+// moment before the next level.
+TEST_F(LevelRoad, TheRewardsCoinsCountUpThePurseAsTheyLand) {
+    Win(1);
+    const engine::Text& purse = *engine::FindComponent<Common::Popup::PopupLevelClear>()->_userCoinAmountText;
+    driver.Press("TouchNext");
+    std::vector<int> shown{std::stoi(purse.GetText())};
+    float newBalanceSeconds = 0;
+    for (int frame = 0; frame < 600 && driver.Popup() == POPUP::SLIDE_LEVEL_CLEAR; ++frame) {
+        if (const int now = std::stoi(purse.GetText()); now != shown.back()) shown.push_back(now);
+        if (shown.back() == 200) newBalanceSeconds += engine::Time::frameSeconds;
+        driver.Step();
+    }
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 200);
+    EXPECT_GE(shown.size(), 5u) << "counted as the coins land";
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GE(newBalanceSeconds, 0.6f);
 }
 
 TEST_F(LevelRoad, AReplayPaysNothingAndTheLastLevelLeadsHome) {

@@ -177,7 +177,10 @@ TEST_F(ServicePopups, ThePromptsLeadToWhereTheCurrencyIsFound) {
 TEST(ServicePopupTexts, FitInEveryLanguage) {
     for (const std::string_view language : engine::languages) {
         Driver driver({.host = {.language = std::string(language)}, .debug = true, .pastTutorial = true});
-        const auto check = [&] { ExpectTextsFit(driver, language); };
+        const auto check = [&] {
+            ExpectTextsFit(driver, language);
+            ExpectRowsShareOneTextSize(language);
+        };
         driver.Wait(2);
         SceneHandler::SetScene(DEFINE::SCENE::SHOP);
         check();

@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 
 // Expects a strip of notices to meet no button that a finger can reach and no words but its own and those of the
-// advertisement banner, whose band it may cover.
+// advertisement banner, whose band it may cover, and then covers whole.
 inline void ExpectStripHidesNothing(const drive::Driver& driver, const engine::Object& strip, std::string_view where) {
     const engine::Rect area = engine::StageRect(strip, strip.Bounds());
     const auto meets = [&area](const engine::Rect& rect) { return !area.Intersection(rect).Empty(); };
@@ -23,6 +23,12 @@ inline void ExpectStripHidesNothing(const drive::Driver& driver, const engine::O
         own.insert(engine::WithoutBreakMarks(words->GetText()));
     const engine::Object* banner = engine::FindObject("BannerStrip");
     const engine::Rect band = banner ? engine::StageRect(*banner, banner->Bounds()) : engine::Rect{};
+    if (meets(band)) {
+        constexpr float slack = 0.5f;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(band.min, area.min - slack)) &&
+                    glm::all(glm::lessThanEqual(band.max, area.max + slack)))
+            << where << ": the banner shows beside the strip";
+    }
     for (const drive::SeenText& text : driver.Texts()) {
         const bool onBanner = band.Intersection(text.rect) == text.rect;
         if (own.contains(text.text) || onBanner) continue;

@@ -85,6 +85,13 @@ Rect StageRect(const Object& object, const Rect& local) {
     return around;
 }
 
+std::tuple<int, int> FlatLayer(const Object& object) {
+    int order = 0;
+    for (const Object* step = &object; step; step = step->Parent()) order += step->order;
+    const View* view = object.GetInParents<View>();
+    return {view ? view->depth : 0, order};
+}
+
 Rect VisibleStageRect(const Object& object, const Rect& local) {
     Rect visible = StageRect(object, local).Intersection(Rect::Around({}, StageSize()));
     for (const Object* above = object.Parent(); above; above = above->Parent()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/scene/object.h"
 #include "engine/scene/trigger_box.h"
 
@@ -56,6 +58,10 @@ Vec2 StagePoint(const Object& object, Vec3 local = {});
 Rect StageRect(const Object& object, const Rect& local);
 // The part of that which is on the stage and inside every clipping ancestor.
 Rect VisibleStageRect(const Object& object, const Rect& local);
+
+// Where the object's drawing stands among flat views: its view's depth, then the orders summed down the tree. Of two
+// objects, the one with the larger is in front.
+std::tuple<int, int> FlatLayer(const Object& object);
 
 // The object's matrix once it is turned to face the camera; its own turn about z stays as a turn in the picture.
 Mat4 Billboarded(const Mat4& parentMatrix, const Object& object, const Camera& camera);

@@ -1,5 +1,8 @@
 #include "framework/kit/buttons.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "framework/kit/motion.h"
@@ -77,7 +80,7 @@ Button& TextButton(Object& parent, std::string words, const Place& place, const 
     if (!words.empty()) {
         Label(Face(button), std::move(words),
               {.at = {(leftRoom - rightRoom) / 2, 2}, .size = {size.x - leftRoom - rightRoom, size.y * 0.64f}},
-              ButtonText(def.hue, glm::min(size.y * 0.42f, 46.f)));
+              ButtonText(def.hue, glm::min(size.y * 0.42f, largestButtonWords)));
     }
     return button;
 }
@@ -127,6 +130,17 @@ Toggle& Switch(Object& parent, Place place) {
     return toggle;
 }
 
+void EvenWords(std::initializer_list<Button*> buttons) {
+    std::vector<Text*> labels;
+    for (const Button* button : buttons)
+        if (Text* words = Face(*button).GetInChildren<Text>()) labels.push_back(words);
+    if (labels.empty()) return;
+    // Each has already shrunk as far as its own words need.
+    const float size =
+        std::ranges::min(labels | std::views::transform([](Text* words) { return words->Layout().size; }));
+    for (Text* words : labels) words->style = words->style.Sized(size);
+}
+
 void Spend(Button& button) {
     const HueLook& grey = LookOf(Hue::Grey);
     Object& root = *button.object;
@@ -136,6 +150,8 @@ void Spend(Button& button) {
     // Words on a coloured face are outlined in its hue, and take the grey's; words on paper have no outline.
     for (Text* words : Face(button).GetAllInChildren<Text>(true))
         if (words->style.outline != transparent) words->style.outline = grey.outline;
+    // An "x3" that the button wears is the button's own promise, and greys with it.
+    if (Object* badge = root.Find("badge_multiplier")) badge->Get<Image>()->SetArt("ui/badge_multiplier_grey");
     button.interactable = false;
 }
 

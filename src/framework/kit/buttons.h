@@ -14,6 +14,9 @@ struct ButtonDef {
     bool rim = false; // A cream edge, for a button that stands on scenery.
 };
 
+// The size of the words on a button of 110 or more.
+inline constexpr float largestButtonWords = 46;
+
 // 88 to 120 high. Empty words leave the face free.
 engine::Button& TextButton(Object& parent, std::string words, const Place& place, const ButtonDef& def = {});
 // 88 by 92 unless the place says otherwise.
@@ -25,7 +28,12 @@ engine::Button& MakeButton(Object& object);
 // On and off, 168 by 88.
 engine::Toggle& Switch(Object& parent, Place place);
 
-// Greys a TextButton or IconButton as a disabled one and has it refuse touches, for a choice already taken.
+// Sets the words of these TextButtons at one size, the largest at which all of them fit, so that a row of choices
+// reads as one even where a language makes one label long.
+void EvenWords(std::initializer_list<engine::Button*> buttons);
+
+// Greys a TextButton or IconButton as a disabled one, with the multiplier badge it wears, and has it refuse touches,
+// for a choice already taken.
 void Spend(engine::Button& button);
 
 // The part of a TextButton or IconButton that sinks; more content goes here.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/color.h"
 #include "engine/scene/object.h"
 
 namespace kit {
@@ -20,5 +23,9 @@ private:
     float resting = 0; // Where its middle rests, above the stage's bottom edge.
     bool placed = false;
 };
+
+// A strip as wide as the stage and as high as the banner, so that where it stands over the banner it covers it whole:
+// a rounded face of one colour in a rim of another.
+FootStrip& AddFootStrip(engine::Object& layer, std::string name, engine::Color rim, engine::Color face);
 
 } // namespace kit

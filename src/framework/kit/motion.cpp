@@ -49,12 +49,10 @@ void PulseOnChange::LateUpdate() {
 }
 
 void Toast(Object& layer, std::string words, std::string_view icon) {
-    constexpr float height = 84, seconds = 3.5f;
+    constexpr float seconds = 3.5f;
     layer.DestroyChildren();
-    Object& strip = layer.Child("Toast", {.size = {702, height}, .anchor = anchor::bottom});
-    FootStrip& place = strip.Add<FootStrip>();
-    strip.Add<Fill>(sand, height / 2);
-    strip.Child("Face", {.size = {-8, -8}, .stretch = Stretch::Both}).Add<Fill>(cream, height / 2);
+    FootStrip& place = AddFootStrip(layer, "Toast", sand, cream);
+    Object& strip = *place.object;
     Icon(strip, icon, {.at = {46, 0}, .size = {52, 52}, .anchor = anchor::left});
     Label(strip, std::move(words), {.at = {28, 0}, .size = {580, 68}}, secondaryText.Sized(26));
     Sequence(strip)
@@ -133,7 +131,7 @@ void SparkleBurst(Object& parent, Vec3 at, Color color) {
            .colors = {white, color, color}});
 }
 
-void FlyIcons(Object& parent, std::string_view icon, Vec2 from, Vec2 to, int count) {
+void FlyIcons(Object& parent, std::string_view icon, Vec2 from, Vec2 to, int count, std::function<void(float)> landed) {
     constexpr float goldenAngle = 137.5f;
     for (int i = 0; i < count; ++i) {
         Object& flier = *Icon(parent, icon, {.at = from, .size = {64, 64}}).object;
@@ -145,9 +143,10 @@ void FlyIcons(Object& parent, std::string_view icon, Vec2 from, Vec2 to, int cou
             .AppendInterval(0.45f * share)
             .Append(TweenMove(flier, Vec3(to, 0), 0.4f).With(Ease::InCubic))
             .Unscaled()
-            .OnComplete([&flier] {
+            .OnComplete([&flier, landed, share] {
                 SoundMgr::SFX("tick");
                 flier.Destroy();
+                if (landed) landed(share);
             });
     }
 }

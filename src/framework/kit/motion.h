@@ -58,8 +58,10 @@ Object& Twinkles(Object& parent, const Place& place, int count = 6);
 Object& Confetti(Object& parent, const Place& place = {});
 // A puff of stars, now.
 void SparkleBurst(Object& parent, engine::Vec3 at, Color color = gold);
-// Icons ("icons/coin") that scatter from one point of the parent and fly to another, all within about a second.
-void FlyIcons(Object& parent, std::string_view icon, engine::Vec2 from, engine::Vec2 to, int count = 10);
+// Icons ("icons/coin") that scatter from one point of the parent and fly to another, all within about a second. As each
+// lands, `landed` is told the share of them that has, the last one bringing 1.
+void FlyIcons(Object& parent, std::string_view icon, engine::Vec2 from, engine::Vec2 to, int count = 10,
+              std::function<void(float)> landed = {});
 
 // A hand whose fingertip is at the place. It taps there, or with a `stroke` swipes that far, over and over.
 Object& HintHand(Object& parent, const Place& place, engine::Vec2 stroke = {});

@@ -25,10 +25,12 @@ constexpr TextStyle Outlined(float size, Color outline = cocoa) {
     return {size, engine::white, outline, size * 0.095f, size * 0.07f};
 }
 
-// Depths of the views.
+// Depths of the views. The advertisement banner and the strip of notices over it belong to the screen: every popup,
+// with its dim, stands above them.
 namespace depth {
 inline constexpr int backdrop = -100, board = -50, hud = 0, popups = 100, overlay = 200;
-}
+inline constexpr int banner = popups - 10, footStrip = popups - 5;
+} // namespace depth
 
 inline constexpr float margin = 24;
 // The bottom of the stage that the advertisement banner covers.

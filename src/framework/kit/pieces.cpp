@@ -1,8 +1,13 @@
 #include "framework/kit/pieces.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/statics.h"
 #include "engine/input/touchable.h"
 #include "engine/render/shapes.h"
 #include "engine/render/view.h"
+#include "engine/scene/world.h"
 #include "framework/kit/motion.h"
 
 namespace kit {
@@ -57,9 +62,39 @@ Object& Dimmer(Object& parent, Color color) {
     // Oversized, since inside a popup it is off centre.
     Object& dimmer = parent.Child("Dimmer", {.size = {200, 200}, .stretch = Stretch::Stage});
     dimmer.Add<Fill>(color);
+    dimmer.Add<SoleDim>();
     dimmer.Add<Touchable>();
     dimmer.Add<FadeIn>();
     return dimmer;
+}
+
+namespace {
+
+int& dimsShown = Static(0);
+
+float ShownOpacity(const Object& object) {
+    float opacity = object.IsActive() ? 1 : 0;
+    for (const Object* step = &object; step && opacity > 0; step = step->Parent()) opacity *= step->opacity;
+    return opacity;
+}
+
+} // namespace
+
+void SoleDim::OnEnable() {
+    shownAt = ++dimsShown;
+    if (shade == Color()) shade = object->Get<Fill>()->color;
+}
+
+void SoleDim::LateUpdate() {
+    object->Get<Fill>()->color = ShownOpacity(*object) > 0 && Covered() ? transparent : shade;
+}
+
+bool SoleDim::Covered() const {
+    const auto key = std::tuple_cat(FlatLayer(*object), std::tuple(shownAt));
+    return std::ranges::any_of(FindComponents<SoleDim>(), [&key](const SoleDim* other) {
+        return ShownOpacity(*other->object) >= 1 &&
+               std::tuple_cat(FlatLayer(*other->object), std::tuple(other->shownAt)) > key;
+    });
 }
 
 Text& Ribbon(Object& parent, std::string title, Place place, RibbonHue hue) {

@@ -27,6 +27,20 @@ Object& Card(Object& parent, const Place& place);
 // Darkens all behind it, or hides it with an opaque colour, and takes every touch.
 Object& Dimmer(Object& parent, Color color = dim);
 
+// On the object of every dim's Fill. Of the dims that are up, one over another, only the frontmost darkens once it has
+// faded in, so that a notice over a popup dims the game once, as a popup alone does.
+class SoleDim : public engine::Component {
+public:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    bool Covered() const;
+
+    Color shade{};
+    int shownAt = 0; // Of two at one depth and order, the one shown later is the one in front, as layouts have it.
+};
+
 enum class RibbonHue { Coral, Sky, Teal };
 // A title on a ribbon; `place.size.x` is its width, 470 unless given. The ribbon is the text's parent.
 engine::Text& Ribbon(Object& parent, std::string title, Place place, RibbonHue hue = RibbonHue::Coral);

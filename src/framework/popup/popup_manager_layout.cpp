@@ -3,6 +3,7 @@
 #include "engine/render/view.h"
 #include "engine/scene/time.h"
 #include "framework/kit/palette.h"
+#include "framework/kit/pieces.h"
 #include "framework/popup/popup_manager.h"
 #include "global/global.h"
 
@@ -34,6 +35,7 @@ PopupMgr& AddPopupMgr(engine::Object& screen) {
     engine::Object& blocker = root.HiddenChild("Blocker", engine::fillStage);
     blocker.Add<engine::Touchable>();
     dim.Add<engine::Fill>(kit::dim);
+    dim.Add<kit::SoleDim>();
     dim.Add<Dim>(blocker);
 
     PopupMgr& manager = root.Add<PopupMgr>();

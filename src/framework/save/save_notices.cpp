@@ -14,7 +14,6 @@ namespace {
 using namespace engine;
 
 constexpr int noticeDepth = 900;
-constexpr float stripHeight = 84;
 
 // The words for each fault: on the strip while play goes on, and in the notice of a quit that would leave play
 // unsaved. The first row stands for any other; a fault that does not stop saving holds no quit, and has no words
@@ -106,14 +105,14 @@ private:
     std::optional<std::filesystem::path> toldIncoming;
 };
 
-void AddFailureStrip(Object& layer, const SaveFile& save) {
-    Object& strip = layer.Child("SaveFailing", {.size = {702, stripHeight}, .anchor = anchor::bottom});
+void AddFailureStrip(Object& parent, const SaveFile& save) {
+    kit::FootStrip& place = kit::AddFootStrip(kit::Layer(parent, "SaveStrip", kit::depth::footStrip), "SaveFailing",
+                                              kit::cream, Rgb(0xD9574A));
+    Object& strip = *place.object;
     strip.opacity = 0;
-    strip.Add<Fill>(kit::cream, stripHeight / 2);
-    strip.Child("Face", {.size = {-10, -10}, .stretch = Stretch::Both}).Add<Fill>(Rgb(0xD9574A), stripHeight / 2);
     kit::Icon(strip, "ui/badge_alert", {.at = {46, 0}, .size = {56, 56}, .anchor = anchor::left});
     Text& label = kit::Label(strip, Localize("Save_Failing"), {.at = {28, 0}, .size = {580, 68}}, {26, white});
-    strip.Add<FailureStrip>(save, label, strip.Add<kit::FootStrip>());
+    strip.Add<FailureStrip>(save, label, place);
 }
 
 } // namespace
@@ -122,7 +121,7 @@ void AddSaveNotices(Object& parent, const SaveFile& save) {
     Object& layer = kit::Layer(parent, "SaveNotices", noticeDepth);
     if (save.WasDamaged()) ShowNotice(layer, "Save_Damaged_Title", Localize("Save_Damaged"));
     layer.Add<SaveWatch>(save);
-    AddFailureStrip(layer, save);
+    AddFailureStrip(parent, save);
 }
 
 std::string UnsavedQuitText(const SaveFile& save) {

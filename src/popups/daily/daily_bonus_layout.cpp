@@ -87,7 +87,8 @@ Button& TripleButton(Object& panel, DailyReward reward) {
         if (amount == 0) continue;
         Icon(Face(button), icon, {.at = {-46, y}, .size = {height + 6, height}});
         Label(Face(button), Utils::formatNumber2(amount * PopupDailyBonus::adMultiplier),
-              {.at = {62, y}, .size = {144, height}}, ButtonText(Hue::Gold, height * 0.8f).Aligned(Align::Left));
+              {.at = {62, y}, .size = {144, height}},
+              ButtonText(Hue::Gold, glm::min(height * 0.8f, largestButtonWords)).Aligned(Align::Left));
         y -= height;
     }
     Badge(*button.object, fmt::format("×{}", PopupDailyBonus::adMultiplier),

@@ -14,6 +14,7 @@ using namespace housing;
 namespace {
 
 constexpr Vec2 cellPitch{204, 272};
+constexpr float nameMargin = 18; // From the card's sides; a longer name takes a second line.
 
 void AddOffers(Object& card, PopupFurniture& popup, int index) {
     PopupFurniture::Cell& cell = popup.cells[index];
@@ -37,7 +38,8 @@ void AddCell(Object& content, PopupFurniture& popup, int index) {
     PopupFurniture::Cell& cell = popup.cells[index];
     cell.img = AddThumbnail(well, {.size = {154, 154}});
     cell.gUnknown = kit::Icon(well, "house/unknown_room", {.size = {84, 84}}).object;
-    cell.tName = kit::Label(card, "", {.at = {0, -87}, .size = {184, 56}}, kit::bodyText.Sized(22));
+    cell.tName =
+        kit::Label(card, "", {.at = {0, -87}, .size = {card.size.x - 2 * nameMargin, 56}}, kit::bodyText.Sized(22));
     if (column == 2) AddOffers(card, popup, index);
 }
 

@@ -114,19 +114,28 @@ void PopupLevelClear::ShowBalance() {
     _userCoinAmountText->SetText(Utils::formatNumber2(GLOBAL::lCoin));
 }
 
+void PopupLevelClear::ShowLanded(float share) {
+    _userCoinAmountText->SetText(
+        Utils::formatNumber2(GLOBAL::lCoin - static_cast<int>(std::lround((1 - share) * inFlight))));
+    landed = share >= 1;
+}
+
+// The coins fly to the purse, which counts them as they land; the new balance stays in sight a moment before the next
+// level.
 engine::Routine PopupLevelClear::GetCoin(bool rewardAd) {
     SoundMgr::SFX(SOUND::EFFCoin_01);
-    (rewardAd ? _rewardAdCoinEffect : _normalCoinEffect)->SetActive(true);
     if (rewardAd) {
         _rewardCoinAmountText->SetText(_rewardAdCoinAmountText->GetText());
         kit::Spend(*_rewardAdButton->Get<engine::Button>());
     }
-    Pay(rewardAd ? adMultiplier : 1);
-    const float flightSeconds = rewardAd ? 2 : 1.5f;
-    co_await engine::Seconds(flightSeconds);
+    const int multiplier = rewardAd ? adMultiplier : 1;
+    inFlight = multiplier * _rewardCoin;
+    Pay(multiplier);
+    (rewardAd ? _rewardAdCoinEffect : _normalCoinEffect)->SetActive(true);
+    while (!landed) co_await engine::NextFrame();
     ShowBalance();
     SoundMgr::SFX(SOUND::EFFCoin_01);
-    co_await engine::Seconds(0.3f);
+    co_await engine::Seconds(0.8f);
     scGlobal::bGameEnd = false;
     GoNextLevel();
 }

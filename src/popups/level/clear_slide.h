@@ -30,6 +30,8 @@ public:
     void TouchCloseNotReady();
     void OnRewardedAdResult(bool success, Orvane::Ads::IAdvertisement* advertisement);
     void AdFree() override;
+    // The balance as the coins of the reward reach it: the share of them that has landed is counted.
+    void ShowLanded(float share);
 
 private:
     void SetTitle();
@@ -42,6 +44,8 @@ private:
     void GoNextLevel();
 
     int _rewardCoin = 0;
+    int inFlight = 0; // The coins of the reward on their way to the purse, which counts them as they land.
+    bool landed = false;
     bool paid = false;
 };
 

@@ -11,16 +11,20 @@ namespace {
 constexpr float ribbonY = 190;
 constexpr float rowWidth = 540;
 
-// Throws coins from one object to another when it is shown.
+// Throws coins from the reward to the slide's purse when it is shown, and has the purse count up as they land.
 class CoinFlight : public Component {
 public:
-    CoinFlight(Object& from, Object& to, int count) : from(from), to(to), count(count) {}
+    CoinFlight(PopupLevelClear& slide, Object& from, Object& to, int count)
+        : slide(slide), from(from), to(to), count(count) {}
     void OnEnable() override {
         const auto here = [this](const Object& other) { return Vec2(object->ToLocal(other.WorldPosition())); };
-        FlyIcons(*object, "icons/coin", here(*from), here(*to), count);
+        FlyIcons(*object, "icons/coin", here(*from), here(*to), count, [slide = slide](float share) {
+            if (slide) slide->ShowLanded(share);
+        });
     }
 
 private:
+    Ref<PopupLevelClear> slide;
     Ref<Object> from, to;
     int count;
 };
@@ -93,8 +97,8 @@ void LayOutClearSlide(Object& root) {
     slide._userCoinAmountText = Pill(root.Child("Corner", fillStage), "icons/coin",
                                      {.at = {-margin - 120, -46}, .size = {240, 64}, .anchor = anchor::topRight});
     Object& purse = *slide._userCoinAmountText->object->Parent()->Children().front();
-    slide._normalCoinEffect = root.HiddenChild("Coins").Add<CoinFlight>(pile, purse, 10).object;
-    slide._rewardAdCoinEffect = root.HiddenChild("TripleCoins").Add<CoinFlight>(pile, purse, 26).object;
+    slide._normalCoinEffect = root.HiddenChild("Coins").Add<CoinFlight>(slide, pile, purse, 10).object;
+    slide._rewardAdCoinEffect = root.HiddenChild("TripleCoins").Add<CoinFlight>(slide, pile, purse, 26).object;
 
     AddAdFreeOffer(slide, panel);
     const Notice notReady = AdNotReadyNotice(root);

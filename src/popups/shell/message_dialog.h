@@ -21,4 +21,12 @@ engine::Text& MessageText(engine::Object& panel);
 inline constexpr float messageButtonsY = -232;
 inline constexpr engine::Place messageButton{.at = {0, messageButtonsY}, .size = {400, 112}};
 
+// Two choices side by side under the words, with their words at one size: on the left, in coral, the one that ends
+// or leaves; on the right the one that goes back.
+struct MessageChoices {
+    engine::Button& leave;
+    engine::Button& stay;
+};
+MessageChoices MessageButtons(engine::Object& panel, std::string leave, std::string stay);
+
 } // namespace Common::Popup

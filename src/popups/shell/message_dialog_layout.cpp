@@ -19,6 +19,16 @@ Object& MessageDialog(Object& root, const MessageDef& def, std::string words) {
     return panel;
 }
 
+MessageChoices MessageButtons(Object& panel, std::string leave, std::string stay) {
+    constexpr Vec2 size{254, 112};
+    constexpr float apart = 137; // From the middle.
+    MessageChoices choices{
+        TextButton(panel, std::move(leave), {.at = {-apart, messageButtonsY}, .size = size}, {.hue = Hue::Coral}),
+        TextButton(panel, std::move(stay), {.at = {apart, messageButtonsY}, .size = size})};
+    EvenWords({&choices.leave, &choices.stay});
+    return choices;
+}
+
 Text& MessageText(Object& panel) {
     return *panel.Find("Message")->Get<Text>();
 }

@@ -9,10 +9,9 @@ using namespace kit;
 void LayOutQuit(Object& root) {
     Object& panel = MessageDialog(root, {"QuitAppTitle", "QuitAppText", "mascots/fox_asleep", RibbonHue::Sky});
     auto& popup = root.Add<PopupQuit>(MessageText(panel));
-    TextButton(panel, Localize("QuitAppQuit"), {.at = {-137, messageButtonsY}, .size = {254, 112}}, {.hue = Hue::Coral})
-        .Bind("TouchQuit", popup, &PopupQuit::TouchQuit);
-    TextButton(panel, Localize("QuitAppStay"), {.at = {137, messageButtonsY}, .size = {254, 112}})
-        .Bind("TouchClose", popup, &PopupQuit::TouchClose);
+    const MessageChoices choices = MessageButtons(panel, Localize("QuitAppQuit"), Localize("QuitAppStay"));
+    choices.leave.Bind("TouchQuit", popup, &PopupQuit::TouchQuit);
+    choices.stay.Bind("TouchClose", popup, &PopupQuit::TouchClose);
 }
 
 void LayOutNotice(Object& root) {

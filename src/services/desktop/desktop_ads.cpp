@@ -11,7 +11,6 @@ namespace {
 using namespace engine;
 using platform::AdNotice;
 
-constexpr int bannerDepth = kit::depth::popups - 10; // Dimmed with the screen, so it never covers a popup.
 constexpr float shownY = kit::bannerHeight / 2, hiddenY = -shownY;
 
 class BannerStrip : public Component {
@@ -65,7 +64,7 @@ void DesktopAds::Show(const std::string& unit) {
 void DesktopAds::CreateBanner(const std::string& unit, Color background) {
     if (!banner) {
         LastingObject("Banner", [&](Object& root) {
-            banner = kit::Layer(root, "Layer", bannerDepth)
+            banner = kit::Layer(root, "Layer", kit::depth::banner)
                          .HiddenChild("BannerStrip", {.at = {0, hiddenY},
                                                       .size = {0, kit::bannerHeight},
                                                       .anchor = anchor::bottom,
