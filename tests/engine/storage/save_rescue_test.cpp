@@ -105,7 +105,9 @@ TEST(SaveRescue, AKillDuringTheRescueLeavesThisRunsGameOrTheOneThatCame) {
         char replaced = 0;
         ASSERT_EQ(read(channel[0], &replaced, 1), 1);
         close(channel[0]);
-        usleep(rng.Range(0, 40'000)); // The rescue takes some milliseconds, the time of a few syncs of the disk.
+        // The rescue takes some milliseconds, the time of a few syncs of the disk, and longer on a slow machine: the
+        // later rounds wait longer, so that kills fall both in it and after it.
+        usleep(rng.Range(0, 1000 + round * 5000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 
