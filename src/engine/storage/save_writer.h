@@ -72,14 +72,14 @@ private:
     Stores& stores;
     FoundSave& found;
     std::unique_ptr<Database> database;     // Dropped after a failure, so that the next try starts afresh.
-    std::unique_ptr<Descriptor> lock;       // Held on the file that stands at the name, once it is this run's.
+    std::unique_ptr<Descriptor> lock;       // Held on the file that this run writes: the one found, or its own.
     std::optional<FileIdentity> ownJournal; // The WAL that this run writes, to tell it from one that came.
     std::optional<std::filesystem::path> incoming;
 
     // What the save is doing now. Its target is the file at the name, which this run writes into; or, where that is
     // not this run's (there was none, it was damaged, another program put it there, the folder itself went), the
     // game is written whole and put in its place, and what stood there is kept as a copy of the kind `keepAs`. Apart
-    // from that, writes may be failing, and why; and they were never written for tools.
+    // from that, writes may be failing, and why; and for tools, nothing reaches the disk at all.
     enum class Target { Changes, Whole } target;
     std::string keepAs;
     bool asFound; // The file at the name is still the one that the start found.
