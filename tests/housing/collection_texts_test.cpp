@@ -1,3 +1,8 @@
+#include <map>
+#include <set>
+
+#include <fmt/ranges.h>
+
 #include "engine/render/view.h"
 #include "engine/text/localization.h"
 #include "mansion_fixture.h"
@@ -50,13 +55,25 @@ TEST_P(CollectionTexts, FitEveryNameOfTheFinishedHouse) {
     EXPECT_EQ(engine::LoggedErrorCount(), 0);
 }
 
-// Every name keeps the card's margin at its sides, a long one taking a second line; a showpiece's name, on two lines in
-// some languages, keeps clear of the offer above it and of that button's lip, and of the card's edge below it.
-TEST_P(CollectionTexts, NamesKeepTheCardsMarginAndClearOfTheirOffers) {
+// The names that shrink below the size the card gives them even on two lines: a word wider than the card, or a compound
+// of loanwords that ICU's dictionary sees as one word, so that no mark may stand between its parts.
+const std::map<std::string_view, std::set<std::string>> shrinkingNames = {
+    {"en-US", {"Chrysanthemum Fairy"}},
+    {"ja-JP",
+     {"ボクサーティラノ", "シトラススツール", "ジェラートワゴン", "ボタニカルアート", "プルメリアソファ",
+      "フットスパチェア", "タツノオトシゴの泉", "星のメリーゴーランド", "ミーアキャットの池", "メリーゴーラウンド",
+      "スケッチブックの机"}},
+};
+
+// Every name keeps the card's margin at its sides and, but for those above, its size, a long one taking a second line;
+// a showpiece's name, on two lines in some languages, keeps clear of the offer above it and of that button's lip, and
+// of the card's edge below it.
+TEST_P(CollectionTexts, NamesKeepTheCardsMarginAndSizeAndClearOfTheirOffers) {
     constexpr float lipAndGap = 8 + 4, cardLip = 7, edgeGap = 8, sideMargin = 16;
     Driver driver(InLanguage(GetParam()));
     drive::SettleLobby(driver);
     drive::SaveCompleteRooms(DEFINE::MAX_THEME, housing::variantB);
+    std::set<std::string> shrunk;
     for (int theme = 0; theme < DEFINE::MAX_THEME; ++theme) {
         const auto& cells = OpenCatalogue(driver, theme).cells;
         for (const auto& cell : cells) {
@@ -65,6 +82,8 @@ TEST_P(CollectionTexts, NamesKeepTheCardsMarginAndClearOfTheirOffers) {
             const engine::Rect name = engine::StageRect(*cell.tName->object, cell.tName->InkBounds());
             EXPECT_GE(std::min(name.min.x - sides.min.x, sides.max.x - name.max.x), sideMargin)
                 << theme << " " << cell.tName->GetText();
+            if (cell.tName->Layout().size < cell.tName->style.size)
+                shrunk.insert(engine::WithoutBreakMarks(cell.tName->GetText()));
         }
         for (int piece = 0; piece < DEFINE::FURNITURE_SLOTS; ++piece) {
             const auto& cell = cells[2 * DEFINE::FURNITURE_SLOTS + piece];
@@ -79,6 +98,9 @@ TEST_P(CollectionTexts, NamesKeepTheCardsMarginAndClearOfTheirOffers) {
         PopupMgr::Inst->HidePopup();
         driver.Wait(0.5f);
     }
+    const auto expected = shrinkingNames.find(GetParam());
+    EXPECT_EQ(shrunk, expected == shrinkingNames.end() ? std::set<std::string>() : expected->second)
+        << "shrunk: " << fmt::format("{}", fmt::join(shrunk, ", "));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, CollectionTexts, testing::ValuesIn(engine::languages));
