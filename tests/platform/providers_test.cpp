@@ -71,7 +71,8 @@ TEST(DesktopNotifications, TimersAreStoppedAndSetInOrderWithoutAShell) {
     setenv("PATH", path.c_str(), 1);
     EXPECT_THAT(engine::ReadFile(home.path / "calls").value_or(""),
                 AllOf(testing::StartsWith("systemctl|--user|stop|--|burrowick-reminder-*.timer|systemd-run|--user|"),
-                      HasSubstr("|--unit=burrowick-reminder-1|"), testing::EndsWith("|It's `late`|a; b|")));
+                      HasSubstr("|--unit=burrowick-reminder-1|"), HasSubstr("|--icon=com.orvane.burrowick|"),
+                      testing::EndsWith("|It's `late`|a; b|")));
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 namespace platform {
 namespace {
 
+// The name under which the game's icon is installed, as the desktop entry names it.
+constexpr const char* iconName = "com.orvane.burrowick";
+
 bool HasUserServiceManager() {
     const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ignored;
@@ -31,7 +34,7 @@ void DesktopNotifications::Schedule(const Notification& notification) {
     commands.Run({"systemd-run", "--user", "--quiet", "--collect",
                   fmt::format("--unit={}-{}", timerName, notification.id), fmt::format("--on-calendar=@{}", due),
                   "--timer-property=RemainAfterElapse=no", "--", "notify-send", "--app-name=Burrowick",
-                  "--icon=burrowick", "--", notification.title, notification.text});
+                  fmt::format("--icon={}", iconName), "--", notification.title, notification.text});
 }
 
 void DesktopNotifications::Cancel(int id) {
