@@ -8,6 +8,7 @@
 #include "drive/driver.h"
 #include "engine/render/view.h"
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "engine/ui/text.h"
 
 // Expects a strip of notices to meet no button that a finger can reach and no words but its own and those of the

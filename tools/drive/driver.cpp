@@ -12,7 +12,7 @@
 #include "drive/screen_reading.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
-#include "engine/text/text_layout.h"
+#include "engine/text/localization.h"
 #include "framework/debug/debug_commands.h"
 #include "framework/framework.h"
 #include "platform/background_file.h"

@@ -3,6 +3,7 @@
 #include "drive/word_splits.h"
 #include "engine/render/view.h"
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 

@@ -33,6 +33,10 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 
 } // namespace
 
+std::string WithoutBreakMarks(std::string_view text) {
+    return Replaced(std::string(text), breakMark, "");
+}
+
 bool IsLanguageSupported(std::string_view code) {
     return std::ranges::find(languages, code) != languages.end();
 }

@@ -16,6 +16,9 @@ namespace engine {
 
 inline constexpr std::array<std::string_view, 5> languages = {"en-US", "ja-JP", "ko-KR", "zh-TW", "zh-CHS"};
 
+// The text as a reader sees it: without the marks where its lines may break.
+std::string WithoutBreakMarks(std::string_view text);
+
 bool IsLanguageSupported(std::string_view code);
 // Texts that are already on screen keep their words. An unsupported code is an error line.
 void SetLanguage(std::string_view code);

@@ -1,6 +1,5 @@
 #include "engine/text/text_layout.h"
 
-#include <algorithm>
 #include <span>
 
 #include "engine/text/localization.h"
@@ -157,16 +156,6 @@ TextLayout LayOutText(std::string_view text, float size, Vec2 box, Align align) 
     if (align == Align::Centre) lines = Balance(characters, std::move(lines));
     PlaceLines(characters, lines, box.x, align, layout);
     return layout;
-}
-
-std::string WithoutBreakMarks(std::string_view text) {
-    std::string plain;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t mark = std::min(text.find(breakMark, at), text.size());
-        plain += text.substr(at, mark - at);
-        at = mark + breakMark.size();
-    }
-    return plain;
 }
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +28,6 @@ struct TextLayout {
 // Tells the layout where a line may break. Japanese, written without spaces, breaks only at such marks and after its
 // stops and commas, as the kana and ideographs themselves do not show where a word ends. The marks are never drawn.
 inline constexpr std::string_view breakMark = "\u200B";
-
-// The text as a reader sees it: without marks.
-std::string WithoutBreakMarks(std::string_view text);
 
 // Wraps the text to the box where the box has room for more lines, shrinks it until it fits, and centres it
 // vertically; centred lines are evened out. A side of 0 sets no limit.
