@@ -132,7 +132,10 @@ engine::Routine PopupLevelClear::GetCoin(bool rewardAd) {
     inFlight = multiplier * _rewardCoin;
     Pay(multiplier);
     (rewardAd ? _rewardAdCoinEffect : _normalCoinEffect)->SetActive(true);
-    while (!landed) co_await engine::NextFrame();
+    // The last coin lands in a little over a second; should a flight be cut short, the balance comes all the same.
+    constexpr float longestFlight = 3;
+    for (float waited = 0; !landed && waited < longestFlight; waited += engine::Time::frameSeconds)
+        co_await engine::NextFrame();
     ShowBalance();
     SoundMgr::SFX(SOUND::EFFCoin_01);
     co_await engine::Seconds(0.8f);
