@@ -142,7 +142,7 @@ void Walk(const Writing<Parts...>& writing, const auto& visit, auto... indices) 
 template <typename... Parts>
 bool TakesIndices(const Writing<Parts...>& writing, auto... indices) {
     const auto has = [&]<typename Part>(const Part& part) {
-        if constexpr (depthOf < Part >> 0) return part.field.Has(indices...);
+        if constexpr (depthOf<Part> != 0) return part.field.Has(indices...);
         return false;
     };
     return std::apply([&](const auto&... part) { return (has(part) || ...); }, writing.parts);
