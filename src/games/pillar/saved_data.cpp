@@ -61,7 +61,7 @@ auto ReadRecordFile(const char* name) -> std::optional<decltype(Adapter::Read(st
     try {
         if (const auto record = Record::FromFile(FileNamed(name))) return Adapter::Read(*record);
     } catch (const engine::DataError& error) {
-        engine::LogWarning("{}; the file is kept aside.", error.what());
+        engine::LogWarning("{}; a copy of the file is kept beside it.", error.what());
         engine::SaveCopies(FileNamed(name), "damaged").KeepInPlace();
     }
     return std::nullopt;
